@@ -91,6 +91,8 @@ private:
     void showMenuState();
     void popUp(QMenu* menu, QToolButton* button);
     bool itemEnabled(MenuItem item) const;
+    // `command`, run only while the document's state has `item` on.
+    std::function<void()> whileOn(MenuItem item, std::function<void()> command) const;
     void openStartFile();
     static void refuseSaving();
 

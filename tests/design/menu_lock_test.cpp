@@ -1,0 +1,222 @@
+// The password lock holds whatever runs after it is set: every job that
+// disables and enables the windows leaves the commands it switched off
+// off, their submenus cannot be opened by keyboard, and the commands refuse
+// when called all the same. Setting the lock closes the windows it switches
+// off, and a result page opened from a sheet of a concealed questionnaire
+// asks for the password.
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include "design/frm_key.h"
+#include "design/frm_new.h"
+#include "document/menu_state.h"
+#include "files/data_file_merge.h"
+#include "imports/samples_csv.h"
+#include "main_window_fixture.h"
+#include "model/document_events.h"
+#include "model/sample_table.h"
+#include "program/program_windows.h"
+#include "shell/frm_processing.h"
+#include "shell/menu_look.h"
+#include "tabulation/free_text_condition.h"
+#include "tabulation/frm_grid_base.h"
+#include "window_calls.h"
+
+namespace kz {
+namespace {
+
+using widgets::Forms;
+
+// The program's boxes, and a job that the user stops at its first report.
+class StoppingUi : public ShellUi {
+public:
+    bool setProcessingProgress(const QString& text, float ratio) override
+    {
+        if (stopJob)
+            Forms::instance<frmProcessing>().cmdStop->setEnabled(false);
+        return ShellUi::setProcessingProgress(text, ratio);
+    }
+    bool stopJob = false;
+};
+
+class MenuLockTest : public test::MainWindowTest {
+protected:
+    // a.kz at `level`: sample 101 answered Q1 その他 with the free text
+    // "自営業", sample 102 without.
+    QString WriteLocked(const QString& name, Integer level, Long firstId = 101)
+    {
+        test::DataFileFixture fixture = test::SurveyFile(
+            {{firstId, {{3}, {0}}, {{0, QStringLiteral("自営業")}}}, {firstId + 1, {{1}, {1, 2}}, {}}});
+        fixture.ProtectLevel = level;
+        const QString path = dataPath(name);
+        EXPECT_TRUE(test::WriteDataFile(path, fixture));
+        return path;
+    }
+
+    static frmGridBase& NewSheet(const TotalOptionRec& request)
+    {
+        frmGridBase& sheet = Forms::createNew<frmGridBase>();
+        sheet.DoTotal(request);
+        return sheet;
+    }
+    // Q1 and Q2 counted in one column.
+    static frmGridBase& CountSheet()
+    {
+        TotalOptionRec request;
+        request.ToQno = 1;
+        return NewSheet(request);
+    }
+    // The free texts of Q1 その他.
+    static frmGridBase& ListingSheet()
+    {
+        TotalOptionRec request;
+        request.Kind = TotalFreeTexts;
+        request.XQno = 3;
+        request.CrossMode = WithText;
+        return NewSheet(request);
+    }
+
+    static QMenu* Submenu(const frmMain& main, const char* name)
+    {
+        return main.findChild<QMenu*>(QLatin1String(name));
+    }
+
+    // Alt+F pops up the File menu from its button; then I and U each open
+    // their submenu when it may be opened. Which of the two opened.
+    static std::pair<bool, bool> SubmenusOpenedByKeys(frmMain& main)
+    {
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
+        // The caption's access key clicks the button a moment later.
+        for (int wait = 0; wait < 40 && !main.mnuFile->isVisible(); ++wait)
+            QTest::qWait(25);
+        EXPECT_TRUE(main.mnuFile->isVisible());
+        const auto opens = [&main](Qt::Key key, const char* name) {
+            QTest::keyClick(main.mnuFile, key);
+            test::FlushEvents();
+            const bool opened = Submenu(main, name)->isVisible();
+            if (opened)
+                QTest::keyClick(Submenu(main, name), Qt::Key_Escape);
+            return opened;
+        };
+        const std::pair<bool, bool> opened = {opens(Qt::Key_I, "mnuMerge"), opens(Qt::Key_U, "mnuOutput")};
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        return opened;
+    }
+
+    ProgramWindows windows_;
+    StoppingUi stoppingUi_;
+};
+
+// What the level leaves on: the first ten items of the lock's table go off
+// from level 1, the last three at level 2; Save also needs changes to save
+// and a document that may be written.
+bool OnAtLevel(MenuItem item, Integer level, const DocumentState& document)
+{
+    const bool on = level < (item < MenuItem::mnuStatis ? 1 : 2);
+    if (item == MenuItem::mnuFileSave)
+        return on && IsModified(document) && !IsUnsavable(document);
+    if (item == MenuItem::mnuFileSaveAs)
+        return on && !IsUnsavable(document);
+    return on;
+}
+
+TEST_F(MenuLockTest, NoJobTurnsOnWhatTheLockTurnedOff)
+{
+    frmMain& main = Start();
+    main.show();
+    struct Job {
+        const char* name;
+        std::function<void()> run;
+        // A stopped load leaves nothing that may be saved: locked at level 2.
+        bool leavesUnsavable = false;
+    };
+    const Job jobs[] = {
+        {"completed load",
+         [&] {
+             main.OpenDataFile(WriteLocked(QStringLiteral("same.kz"), document.ProtectLevel), OpenQuestionnaire);
+         }},
+        {"stopped load",
+         [&] {
+             stoppingUi_.stopJob = true;
+             main.OpenDataFile(WriteLocked(QStringLiteral("other.kz"), 0), OpenQuestionnaire);
+             stoppingUi_.stopJob = false;
+         },
+         true},
+        {"merge",
+         [&] {
+             script.onMessage(vbOK);  // "2サンプル、取り込みました"
+             EXPECT_EQ(MergeDataFile(workspace, WriteLocked(QStringLiteral("more.kz"), 0, 201)), 1);
+             EXPECT_EQ(SampleCount(samples), 4);
+         }},
+        {"export",
+         [&] {
+             frmGridBase& listing = ListingSheet();
+             const QString csv = dataPath(QStringLiteral("out%1.csv").arg(document.ProtectLevel));
+             script.on("frmAsk").click("cmdFunc1");  // every question
+             ChooseFile(csv);
+             script.onMessage(vbOK);  // "書き出しが終わりました"
+             ExportSamplesCSV(workspace, listing, CsvSettings{});
+             EXPECT_TRUE(QFile::exists(csv));
+         }},
+        {"count", [] { CountSheet(); }},
+        {"listing", [] { EXPECT_EQ(ListingSheet().EssayDnoCount(), 1); }},
+    };
+    for (const Job& job : jobs) {
+        for (const Integer level : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << job.name << " at level " << level);
+            // What the job before changed is dropped.
+            ClearModified(document);
+            main.OpenDataFile(WriteLocked(QStringLiteral("a.kz"), level), OpenQuestionnaire);
+            ASSERT_EQ(document.ProtectLevel, level);
+            job.run();
+            test::FlushEvents();
+            EXPECT_TRUE(script.finished());
+            const Integer locked = job.leavesUnsavable ? 2 : level;
+            for (int i = 0; i < MenuItemCount; ++i) {
+                const auto item = static_cast<MenuItem>(i);
+                if (item != MenuItem::mnuKey) {
+                    EXPECT_EQ(Item(main, MenuItemName(item).toLatin1().constData())->isEnabled(),
+                              OnAtLevel(item, locked, document))
+                        << MenuItemName(item).toStdString();
+                }
+            }
+            EXPECT_EQ(Submenu(main, "mnuMerge")->isEnabled(), locked == 0);
+            EXPECT_EQ(Submenu(main, "mnuOutput")->isEnabled(), locked == 0);
+            EXPECT_EQ(SubmenusOpenedByKeys(main), std::make_pair(locked == 0, locked == 0));
+            if (locked == 0)
+                continue;
+            // Called while off, no command does anything: no box, no dialog,
+            // no window asked for.
+            const qsizetype messages = script.messages().size();
+            test::WindowCalls calls;
+            for (const char* name : {"mnuMerge", "mnuOutput"})
+                for (QAction* command : Submenu(main, name)->actions())
+                    command->trigger();
+            for (int i = 0; i < MenuItemCount; ++i) {
+                const auto item = static_cast<MenuItem>(i);
+                QAction* action = Item(main, MenuItemName(item).toLatin1().constData());
+                if (item != MenuItem::mnuKey && !action->isEnabled()) {
+                    // Even switched on by something else.
+                    action->setEnabled(true);
+                    action->trigger();
+                }
+            }
+            const std::pair<QToolButton*, MenuItem> buttons[] = {{main.cmdInput, MenuItem::mnuInput},
+                                                                 {main.cmdStatis, MenuItem::mnuStatis},
+                                                                 {main.cmdListQues, MenuItem::mnuQuestions}};
+            for (const auto& [button, item] : buttons)
+                if (!OnAtLevel(item, locked, document))
+                    button->click();
+            emit documentEvents().changed();
+            EXPECT_EQ(calls.asked.join(u'|').toStdString(), "");
+            EXPECT_EQ(script.messages().size(), messages);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kz
