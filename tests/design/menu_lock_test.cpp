@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "design/frm_about.h"
 #include "design/frm_key.h"
 #include "design/frm_new.h"
 #include "document/menu_state.h"
@@ -216,6 +217,69 @@ TEST_F(MenuLockTest, NoJobTurnsOnWhatTheLockTurnedOff)
             EXPECT_EQ(script.messages().size(), messages);
         }
     }
+}
+
+TEST_F(MenuLockTest, SettingTheLockClosesTheWindowsItSwitchesOff)
+{
+    struct Window {
+        const char* name;
+        Integer closedFrom;  // 3: never
+        std::function<void()> open;
+    };
+    const QString csv = dataPath(QStringLiteral("answers.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("201,1,1,2\r\n");
+    file.close();
+    const Window windows[] = {
+        {"frmAddData", 1, [&] { windows_.showEntryWindow(); }},
+        {"frmMerge", 1, [&] { windows_.startImport(QStringLiteral("CSV"), QStringLiteral("区切り形式"), csv); }},
+        {"frmPreview", 1, [] {}},
+        {"frmSearch", 1, [&] { windows_.showAddAnswersOn(ListingSheet()); }},
+        {"frmTotal", 2, [&] { windows_.showTotal(1); }},
+        {"frmGridBase", 2, [] { CountSheet(); }},
+        {"frmGraph", 2, [&] { windows_.showGraph(); }},
+        {"frmTable", 2, [&] { windows_.showQuestionList(); }},
+        {"frmAbout", 2, [] { Forms::instance<frmAbout>(); }},
+        {"frmAnswer", 2, [&] { windows_.showSampleView(QStringLiteral("2"), QStringLiteral("0"), QString()); }},
+        {"frmNew", 3, [&] { windows_.showNewQuestionnaire(); }},
+    };
+    // How many windows of that name are open.
+    const auto open = [](const char* name) {
+        qsizetype count = 0;
+        for (const widgets::KzForm* form : Forms::openForms())
+            count += form->objectName() == QLatin1String(name) ? 1 : 0;
+        return count;
+    };
+    frmMain& main = Start();
+    for (const Integer level : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        main.OpenDataFile(WriteLocked(QStringLiteral("a.kz"), 0), OpenQuestionnaire);
+        for (const Window& window : windows)
+            window.open();
+        test::FlushEvents();
+        for (const Window& window : windows)
+            ASSERT_GE(open(window.name), 1) << window.name;
+        // frmSearch's listing and the count.
+        ASSERT_EQ(open("frmGridBase"), 2);
+
+        script.on("frmKey")
+            .typeKeys("Word", "\r")
+            .click(QStringLiteral("LV(%1)").arg(level))
+            .click("Lock")
+            .click("Close");
+        windows_.showKeyWindow();
+        test::FlushEvents();
+        EXPECT_EQ(document.ProtectLevel, level);
+        for (const Window& window : windows)
+            EXPECT_EQ(open(window.name) > 0, level < window.closedFrom) << window.name;
+        EXPECT_EQ(open("frmGridBase"), level < 2 ? 2 : 0);
+        EXPECT_EQ(Forms::loaded<frmMain>(), &main);
+        EXPECT_NE(Forms::loaded<frmKey>(), nullptr);
+        ClearModified(document);  // the level chosen
+    }
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(script.messages().isEmpty());
 }
 
 }  // namespace
