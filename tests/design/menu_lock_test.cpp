@@ -282,5 +282,51 @@ TEST_F(MenuLockTest, SettingTheLockClosesTheWindowsItSwitchesOff)
     EXPECT_TRUE(script.messages().isEmpty());
 }
 
+TEST_F(MenuLockTest, APageOpenedFromASheetOfAConcealedQuestionnaireAsksThePassword)
+{
+    frmMain& main = Start();
+    main.OpenDataFile(WriteLocked(QStringLiteral("a.kz"), 0), OpenQuestionnaire);
+    // Two pages: Q1 counted, and Q2.
+    const auto savePage = [this](Integer qno, const QString& name) {
+        TotalOptionRec request;
+        request.Qno = qno;
+        request.ToQno = qno;
+        frmGridBase& sheet = NewSheet(request);
+        ChooseFile(dataPath(name));
+        sheet.mnuPageSave->trigger();
+        Forms::unload(sheet);
+        return dataPath(name);
+    };
+    const QString first = savePage(0, QStringLiteral("q1.kzp"));
+    const QString second = savePage(1, QStringLiteral("q2.kzp"));
+    survey.Password = QStringLiteral("secret");
+    document.ProtectLevel = 2;
+    LockMenus(document);
+
+    script.on("frmOther").typeKeys("Text", "secret\r");
+    main.OpenDataFile(first, OpenTabulationResult);
+    test::FlushEvents();
+    frmGridBase* sheet = nullptr;
+    for (widgets::KzForm* form : Forms::openForms())
+        sheet = sheet ? sheet : qobject_cast<frmGridBase*>(form);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->result().SheetOption.Qno, 0);
+
+    ChooseFile(second);
+    script.on("frmOther").typeKeys("Text", "guess\r");
+    script.onMessage(vbOK);
+    sheet->mnuPageLoad->trigger();
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_EQ(script.messages()[0].text, "パスワードが正しくありません");
+    EXPECT_EQ(sheet->result().SheetOption.Qno, 0);
+
+    ChooseFile(second);
+    script.on("frmOther").typeKeys("Text", "secret\r");
+    sheet->mnuPageLoad->trigger();
+    EXPECT_EQ(sheet->result().SheetOption.Qno, 1);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.messages().size(), 1);
+}
+
 }  // namespace
 }  // namespace kz
