@@ -12,16 +12,13 @@
 #include "design/frm_key.h"
 #include "design/frm_new.h"
 #include "document/menu_state.h"
+#include "document_sheets_fixture.h"
 #include "files/data_file_merge.h"
 #include "imports/samples_csv.h"
-#include "main_window_fixture.h"
 #include "model/document_events.h"
 #include "model/sample_table.h"
-#include "program/program_windows.h"
 #include "shell/frm_processing.h"
 #include "shell/menu_look.h"
-#include "tabulation/free_text_condition.h"
-#include "tabulation/frm_grid_base.h"
 #include "window_calls.h"
 
 namespace kz {
@@ -41,43 +38,8 @@ public:
     bool stopJob = false;
 };
 
-class MenuLockTest : public test::MainWindowTest {
+class MenuLockTest : public test::DocumentSheetsTest {
 protected:
-    // a.kz at `level`: sample 101 answered Q1 その他 with the free text
-    // "自営業", sample 102 without.
-    QString WriteLocked(const QString& name, Integer level, Long firstId = 101)
-    {
-        test::DataFileFixture fixture = test::SurveyFile(
-            {{firstId, {{3}, {0}}, {{0, QStringLiteral("自営業")}}}, {firstId + 1, {{1}, {1, 2}}, {}}});
-        fixture.ProtectLevel = level;
-        const QString path = dataPath(name);
-        EXPECT_TRUE(test::WriteDataFile(path, fixture));
-        return path;
-    }
-
-    static frmGridBase& NewSheet(const TotalOptionRec& request)
-    {
-        frmGridBase& sheet = Forms::createNew<frmGridBase>();
-        sheet.DoTotal(request);
-        return sheet;
-    }
-    // Q1 and Q2 counted in one column.
-    static frmGridBase& CountSheet()
-    {
-        TotalOptionRec request;
-        request.ToQno = 1;
-        return NewSheet(request);
-    }
-    // The free texts of Q1 その他.
-    static frmGridBase& ListingSheet()
-    {
-        TotalOptionRec request;
-        request.Kind = TotalFreeTexts;
-        request.XQno = 3;
-        request.CrossMode = WithText;
-        return NewSheet(request);
-    }
-
     static QMenu* Submenu(const frmMain& main, const char* name)
     {
         return main.findChild<QMenu*>(QLatin1String(name));
@@ -108,7 +70,6 @@ protected:
         return opened;
     }
 
-    ProgramWindows windows_;
     StoppingUi stoppingUi_;
 };
 
@@ -138,19 +99,20 @@ TEST_F(MenuLockTest, NoJobTurnsOnWhatTheLockTurnedOff)
     const Job jobs[] = {
         {"completed load",
          [&] {
-             main.OpenDataFile(WriteLocked(QStringLiteral("same.kz"), document.ProtectLevel), OpenQuestionnaire);
+             main.OpenDataFile(WriteListedSample(QStringLiteral("same.kz"), document.ProtectLevel),
+                               OpenQuestionnaire);
          }},
         {"stopped load",
          [&] {
              stoppingUi_.stopJob = true;
-             main.OpenDataFile(WriteLocked(QStringLiteral("other.kz"), 0), OpenQuestionnaire);
+             main.OpenDataFile(WriteListedSample(QStringLiteral("other.kz"), 0), OpenQuestionnaire);
              stoppingUi_.stopJob = false;
          },
          true},
         {"merge",
          [&] {
              script.onMessage(vbOK);  // "2サンプル、取り込みました"
-             EXPECT_EQ(MergeDataFile(workspace, WriteLocked(QStringLiteral("more.kz"), 0, 201)), 1);
+             EXPECT_EQ(MergeDataFile(workspace, WriteListedSample(QStringLiteral("more.kz"), 0, 201)), 1);
              EXPECT_EQ(SampleCount(samples), 4);
          }},
         {"export",
@@ -171,7 +133,7 @@ TEST_F(MenuLockTest, NoJobTurnsOnWhatTheLockTurnedOff)
             SCOPED_TRACE(testing::Message() << job.name << " at level " << level);
             // What the job before changed is dropped.
             ClearModified(document);
-            main.OpenDataFile(WriteLocked(QStringLiteral("a.kz"), level), OpenQuestionnaire);
+            main.OpenDataFile(WriteListedSample(QStringLiteral("a.kz"), level), OpenQuestionnaire);
             ASSERT_EQ(document.ProtectLevel, level);
             job.run();
             test::FlushEvents();
@@ -234,7 +196,7 @@ TEST_F(MenuLockTest, SettingTheLockClosesTheWindowsItSwitchesOff)
     const Window windows[] = {
         {"frmAddData", 1, [&] { windows_.showEntryWindow(); }},
         {"frmMerge", 1, [&] { windows_.startImport(QStringLiteral("CSV"), QStringLiteral("区切り形式"), csv); }},
-        {"frmPreview", 1, [] {}},
+        {"frmPreview", 1, [] {}},  // opened by the delimited import
         {"frmSearch", 1, [&] { windows_.showAddAnswersOn(ListingSheet()); }},
         {"frmTotal", 2, [&] { windows_.showTotal(1); }},
         {"frmGridBase", 2, [] { CountSheet(); }},
@@ -254,7 +216,7 @@ TEST_F(MenuLockTest, SettingTheLockClosesTheWindowsItSwitchesOff)
     frmMain& main = Start();
     for (const Integer level : {0, 1, 2}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
-        main.OpenDataFile(WriteLocked(QStringLiteral("a.kz"), 0), OpenQuestionnaire);
+        main.OpenDataFile(WriteListedSample(QStringLiteral("a.kz"), 0), OpenQuestionnaire);
         for (const Window& window : windows)
             window.open();
         test::FlushEvents();
@@ -276,7 +238,9 @@ TEST_F(MenuLockTest, SettingTheLockClosesTheWindowsItSwitchesOff)
         EXPECT_EQ(open("frmGridBase"), level < 2 ? 2 : 0);
         EXPECT_EQ(Forms::loaded<frmMain>(), &main);
         EXPECT_NE(Forms::loaded<frmKey>(), nullptr);
-        ClearModified(document);  // the level chosen
+        // Choosing the level changed the questionnaire: the next load asks
+        // nothing.
+        ClearModified(document);
     }
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(script.messages().isEmpty());
@@ -285,7 +249,7 @@ TEST_F(MenuLockTest, SettingTheLockClosesTheWindowsItSwitchesOff)
 TEST_F(MenuLockTest, APageOpenedFromASheetOfAConcealedQuestionnaireAsksThePassword)
 {
     frmMain& main = Start();
-    main.OpenDataFile(WriteLocked(QStringLiteral("a.kz"), 0), OpenQuestionnaire);
+    main.OpenDataFile(WriteListedSample(QStringLiteral("a.kz"), 0), OpenQuestionnaire);
     // Two pages: Q1 counted, and Q2.
     const auto savePage = [this](Integer qno, const QString& name) {
         TotalOptionRec request;
