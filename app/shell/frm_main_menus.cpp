@@ -51,8 +51,6 @@ QMenu* frmMain::addSubmenu(QMenu* menu, const char* name, const QString& caption
 void frmMain::buildMenus()
 {
     const auto run = [this](void (frmMain::*command)()) { return [this, command] { (this->*command)(); }; };
-    // A command the lock switches off refuses on its own, whatever enables
-    // its item: the items under a submenu obey the submenu's lock.
     const QKeySequence none;
 
     mnuFile = new QMenu(Id(1000), this);
