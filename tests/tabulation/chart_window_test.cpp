@@ -6,6 +6,7 @@
 #include <Q3DSurface>
 #include <QApplication>
 #include <QAreaSeries>
+#include <QBarSet>
 #include <QBarSeries>
 #include <QChart>
 #include <QClipboard>
@@ -190,30 +191,65 @@ TEST_F(ChartWindowTest, EachChartTypeDrawsTheSeriesItsWay)
     EXPECT_EQ(steps->at(1), QPointF(0.5, 2));
 }
 
-TEST_F(ChartWindowTest, ThreeDimensionalTypesUseBarsOrSurfaces)
+// Each series of a 3D chart in the colour the 2D bars give it, named in the
+// legend; its bars beside the others' (the graph only where OpenGL is).
+TEST_F(ChartWindowTest, ThreeDimensionalTypesShowEachSeriesInItsOwnColourAndName)
 {
+    sheet->DoHandedTotal(Request(Gender, Orders, {test::MakeCondition(0, {}), Men, Women}));
     SelectChoice(Orders, 0);
+    graph->mnuGraphType[0]->trigger();
+    const widgets::ChartTable table = graph->Graph->table();
+    ASSERT_EQ(table.series.size(), 3);
+    QList<QColor> colours;
+    QStringList names;
+    QStringList legend;
+    for (QBarSet* set : qobject_cast<QBarSeries*>(graph->Graph->chart()->series().front())->barSets()) {
+        colours << set->color();
+        names << set->color().name();
+        legend << QStringLiteral("<span style=\"color:%1\">■</span> %2").arg(names.back(), set->label());
+    }
+    names.removeDuplicates();
+    ASSERT_EQ(names.size(), 3) << "a colour of its own";
+
     const std::pair<int, int> cases[] = {
         {5, widgets::Bar3d}, {6, widgets::Line3d}, {7, widgets::Area3d}, {8, widgets::Step3d}};
     for (const auto& [item, chartType] : cases) {
         graph->mnuGraphType[static_cast<size_t>(item)]->trigger();
         SCOPED_TRACE(item);
         EXPECT_EQ(graph->Graph->chartType(), chartType);
+        EXPECT_EQ(graph->Graph->legend3d()->text(), legend.join(QStringLiteral("<br>")));
         // Without OpenGL (a test machine without a display) the chart says
         // so instead of drawing.
         if (!graph->Graph->graph())
             continue;
+        QList<QAbstract3DSeries*> drawn;
         if (auto* bars = qobject_cast<Q3DBars*>(graph->Graph->graph())) {
-            ASSERT_EQ(bars->seriesList().size(), 1);
-            EXPECT_EQ(bars->seriesList().front()->dataProxy()->rowCount(), 2);  // one row per column
+            ASSERT_EQ(bars->seriesList().size(), 3);
+            for (qsizetype s = 0; s < 3; ++s) {
+                const QBarDataProxy* proxy = bars->seriesList().at(s)->dataProxy();
+                ASSERT_EQ(proxy->rowCount(), 1) << "side by side, none behind another";
+                QList<double> values;
+                for (const QBarDataItem& bar : *proxy->rowAt(0))
+                    values << bar.value();
+                EXPECT_EQ(values, table.values.at(s)) << s;
+                drawn << bars->seriesList().at(s);
+            }
+            EXPECT_EQ(bars->columnAxis()->labels(), table.categories);
             EXPECT_EQ(bars->barSpacing().width(), chartType == widgets::Step3d ? 0 : 0.2);
         } else {
             auto* surface = qobject_cast<Q3DSurface*>(graph->Graph->graph());
             ASSERT_TRUE(surface);
-            EXPECT_EQ(surface->seriesList().size(), 2);  // one ribbon per column
+            ASSERT_EQ(surface->seriesList().size(), 3);  // one ribbon per column
             // Each choice and each column names its own position.
-            EXPECT_EQ(surface->axisX()->labels(), graph->Graph->table().categories);
-            EXPECT_EQ(surface->axisZ()->labels(), graph->Graph->table().series);
+            EXPECT_EQ(surface->axisX()->labels(), table.categories);
+            EXPECT_EQ(surface->axisZ()->labels(), table.series);
+            for (QSurface3DSeries* ribbon : surface->seriesList())
+                drawn << ribbon;
+        }
+        for (qsizetype s = 0; s < 3; ++s) {
+            EXPECT_EQ(drawn.at(s)->name(), table.series.at(s)) << s;
+            EXPECT_EQ(drawn.at(s)->baseColor(), colours.at(s)) << s;
+            EXPECT_EQ(drawn.at(s)->colorStyle(), Q3DTheme::ColorStyleUniform) << s;
         }
     }
 }
