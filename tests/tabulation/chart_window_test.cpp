@@ -15,7 +15,9 @@
 #include <QMimeData>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QTimer>
 
+#include "host/long_job.h"
 #include "host/settings.h"
 #include "program/program_windows.h"
 #include "program_fixture.h"
@@ -94,6 +96,43 @@ TEST_F(ChartWindowTest, TheChartShowsTheSelectedQuestionOnceAndAgainWhenAsked)
     sheet->mnuGraphOrder[1]->trigger();
     EXPECT_TRUE(sheet->mnuGraphOrder[1]->isChecked());
     EXPECT_EQ(graph->Graph->table().categories.front(), "無回答");
+}
+
+// A count stopped in its third column charts the two it counted whole, as
+// the sheet shows them; the blank one is no column of zeros.
+TEST_F(ChartWindowTest, AStoppedCountChartsOnlyTheColumnsItCountedWhole)
+{
+    LongJobPacing everyStep(0);
+    const QString thirdColumn = QStringLiteral("質問:Q2/Q2まで  限定条件:3/3");
+    frmGridBase* stopped = nullptr;
+    QTimer stopInThirdColumn;
+    QObject::connect(&stopInThirdColumn, &QTimer::timeout, [&] {
+        if (stopped && stopped->lblInfo2->text() == thirdColumn) {
+            stopInThirdColumn.stop();
+            stopped->cmdCancel->click();
+        }
+    });
+    stopInThirdColumn.start(0);
+    script.onMessage(vbOK);  // "中止しますか？"
+    stopped = &Forms::createNew<frmGridBase>();
+    stopped->DoTotal(Request(Orders, Orders, {test::MakeCondition(0, {}), Men, Women}));
+    const CountSheet& counted = stopped->result();
+    ASSERT_TRUE(counted.result.counted(Orders, 1));
+    ASSERT_FALSE(counted.result.counted(Orders, 2));
+
+    SelectChoice(*stopped, Orders, 0);
+    EXPECT_EQ(graph->Graph->table().series, counted.ColumnText.mid(0, 2));
+    EXPECT_EQ(graph->Graph->table().categories, QStringList({"コーヒー", "紅茶", "ケーキ", "その他", "無回答"}));
+    EXPECT_EQ(graph->Graph->table().values, (QList<QList<double>>{{2, 3, 1, 1, 2}, {2, 2, 1, 0, 1}}));
+
+    // "カーソルのある列のみ": the counted column under the cursor, then the blank one.
+    stopped->mnuGraphOrder[3]->trigger();
+    stopped->Grid->setCol(counted.columns.ColStart[1]);
+    EXPECT_EQ(graph->Graph->table().series, QStringList{counted.ColumnText.at(1)});
+    stopped->Grid->setCol(counted.columns.ColStart[2]);
+    EXPECT_TRUE(graph->Graph->table().series.isEmpty());
+    EXPECT_TRUE(graph->Graph->table().categories.isEmpty());
+    EXPECT_TRUE(graph->Graph->titleText().startsWith(QStringLiteral("よく注文するものは。")));
 }
 
 TEST_F(ChartWindowTest, TheChartWorksOnTheSheetThatFedItOrWasActivatedLast)
