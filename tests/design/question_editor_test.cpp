@@ -419,8 +419,8 @@ TEST_F(QuestionEditorTest, TheEndRowHidesTheChoicesButMovesNothing)
     frmQuestion& editor = open();
     editor.resize(1100, 640);
     survey.Questions[2].MaxAnswers = 3;
-    const std::array<QWidget*, 5> questionControls = {editor.InsertQuestion, editor.DeleteQuestion, editor.QuesText[0],
-                                                      editor.cmdQAnum, editor.lblQLimit};
+    const std::array<QWidget*, 5> questionControls = {editor.InsertQuestion, editor.DeleteQuestion,
+                                                      editor.QuesText[0], editor.cmdQAnum, editor.lblQLimit};
     const auto placed = [&] {
         test::FlushEvents();
         std::vector<QRect> places;

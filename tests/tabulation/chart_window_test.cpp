@@ -6,8 +6,8 @@
 #include <Q3DSurface>
 #include <QApplication>
 #include <QAreaSeries>
-#include <QBarSet>
 #include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -269,7 +269,7 @@ TEST_F(ChartWindowTest, ThreeDimensionalTypesShowEachSeriesInItsOwnColourAndName
                 ASSERT_EQ(proxy->rowCount(), 1) << "side by side, none behind another";
                 QList<double> values;
                 for (const QBarDataItem& bar : *proxy->rowAt(0))
-                    values << bar.value();
+                    values << static_cast<double>(bar.value());
                 EXPECT_EQ(values, table.values.at(s)) << s;
                 drawn << bars->seriesList().at(s);
             }

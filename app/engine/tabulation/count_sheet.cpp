@@ -95,7 +95,7 @@ void RunCountSheet(const Workspace& ws, CountSheet& sheet, const DisplayMenus& m
     LongJob job(qint64{option.LimitCount} * perColumn, {}, LongJob::Bar::Fills,
                 [&](const QString& status, float share) {
                     view.showStatus(status);
-                    return view.showProgress(FormatPercent(share, 0));
+                    return view.showProgress(FormatPercent(static_cast<double>(share), 0));
                 });
     QString status;
     QStringList refused;

@@ -419,7 +419,7 @@ TEST_F(PageFileTest, ACountedStringPastItsLimitRefusesTheSaveAndKeepsThePrevious
         ui.expectBox(vbOK);
         EXPECT_FALSE(SavePageFile(path, longer)) << c.what;
         EXPECT_EQ(ui.boxes().back().prompt, "この集計結果ファイル\r\n" + path + "\r\n" + QString::fromUtf8(c.refusal)
-                                                 + "\r\n正しく保存出来ませんでした。")
+                                                + "\r\n正しく保存出来ませんでした。")
             << c.what;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
