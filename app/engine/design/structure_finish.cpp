@@ -21,11 +21,6 @@ namespace kz {
 
 namespace {
 
-// After a change of numbering every question the tables can hold gets its
-// own line, whatever the questionnaire's size, as data files have always
-// stored it.
-constexpr Integer EveryQuestionLine = LastParagraph - 1;
-
 // Room for one question's answers at any MaxAnswers, and the one answer an
 // unanswered question comes out of the check with.
 constexpr int QuestionRoom = MaxChoices + 1;
@@ -256,7 +251,7 @@ FinishResult FinishStructureEdit(Workspace& ws, StructureEdit& edit)
             UpdateSampleLimits(ws, s);
     }
     if (edit.numberingChanged || edit.Backup[0].QuestionCount == 1)
-        OneLinePerQuestion(questionnaire, EveryQuestionLine);
+        OneLinePerQuestionAfterRenumbering(questionnaire);
     else
         ClampEntryLines(questionnaire);
     SetModified(ws.document);
