@@ -162,6 +162,47 @@ TEST_F(ReplyParseTest, ErrorsNameTheirPlaceAndLeaveTheSampleAsStored)
     EXPECT_EQ(r.status, "数量回答が範囲1～10に納まっていません。");
 }
 
+// A free text is taken up to what a data file keeps, 32767 bytes of CP932,
+// however it is written; one byte more is refused at its opening mark,
+// naming its line, and nothing is stored.
+TEST_F(ReplyParseTest, FreeTextsUpToWhatADataFileKeeps)
+{
+    const QString fullWidth(16383, QChar(u'あ'));  // 32766 bytes
+    const QString tooLong = QStringLiteral("行目の記述回答文が長すぎます(半角32767文字、全角16383文字まで)。");
+    const struct {
+        const char* name;
+        QString text;  // stored as Q0's choice 3 with it; else refused
+        QString reply;
+        QString refusal;
+        int caret;
+    } cases[] = {
+        {"half-width, 32767 bytes", QString(32767, u'a'), {}, {}, 0},
+        {"full-width, 32767 bytes", fullWidth + u'a', {}, {}, 0},
+        {"half-width, 32768 bytes", {}, "3/" + QString(32768, u'a') + u'/', '1' + tooLong, 2},
+        {"full-width, 32768 bytes", {}, "3/" + fullWidth + QStringLiteral("あ/"), '1' + tooLong, 2},
+        {"holding a slash, on the second line",
+         {},
+         "12\r\n/*" + fullWidth + QStringLiteral("/あ*/"),
+         '2' + tooLong,
+         5},
+        // A one-slot value becomes a text between slashes first.
+        {"a one-slot value", {}, "12\r\n5\r\n\r\n" + QString(32768, u'7'), '4' + tooLong, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Parse(QStringLiteral("12"));
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(Parse("3/" + c.text + u'/').status, "");
+            EXPECT_EQ(Stored(), "3/" + c.text + "|0|0|0|0|0");
+            continue;
+        }
+        const auto r = Parse(c.reply);
+        EXPECT_EQ(r.status, c.refusal);
+        EXPECT_EQ(r.caret, c.caret);
+        EXPECT_EQ(Stored(), "1|2|0|0|0|0");
+    }
+}
+
 TEST_F(ReplyParseTest, CaretQuestionAndExternalProcessLine)
 {
     EXPECT_EQ(Parse(QStringLiteral("12\r\n34"), 2).caretQ, 1);

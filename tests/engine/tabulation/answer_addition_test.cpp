@@ -123,6 +123,29 @@ TEST_F(AnswerAdditionTest, GivenChoiceGoesToEachListedSampleOnceAndNowhereElse)
     EXPECT_EQ(ui.beeps(), 1);
 }
 
+// A text longer than a data file keeps (32767 bytes of CP932) is refused
+// before any sample changes; one of exactly that length is added.
+TEST_F(AnswerAdditionTest, AGivenTextIsAddedUpToWhatADataFileKeeps)
+{
+    List({2});
+    window.state.Cno = 1;
+    const QString fullWidth(16383, QChar(u'あ'));  // 32766 bytes
+    for (const QString& text : {QString(32768, u'a'), fullWidth + u'あ'}) {
+        window.state.AddEssay = text;
+        ui.expectBox(vbOK);
+        EXPECT_EQ(Add(), 0);
+        EXPECT_EQ(ui.boxes().back().prompt,
+                  QStringLiteral("追加する記述回答文が長すぎます(半角32767文字、全角16383文字まで)。"));
+        EXPECT_EQ(Stored(2), A({0}));
+        EXPECT_FALSE(IsModified(document));
+    }
+    for (const QString& text : {QString(32767, u'a'), fullWidth + u'a'}) {
+        window.state.AddEssay = text;
+        EXPECT_EQ(Add(), 1);
+        EXPECT_EQ(Stored(2).texts.back(), text);
+    }
+}
+
 TEST_F(AnswerAdditionTest, FullTargetsRanksAndExclusiveChoicesUnderTheCorrectionOptions)
 {
     struct Case {
