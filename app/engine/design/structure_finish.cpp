@@ -7,6 +7,7 @@
 
 #include "answers/answer_check.h"
 #include "answers/question_limit_check.h"
+#include "design/question_rules.h"
 #include "document/cmd_box.h"
 #include "document/menu_state.h"
 #include "host/long_job.h"
@@ -231,9 +232,7 @@ FinishResult FinishStructureEdit(Workspace& ws, StructureEdit& edit)
 {
     Survey& questionnaire = ws.survey;
     if (!ComputeAnswerLayout(questionnaire)) {
-        MsgBox(QStringLiteral("この構成では１サンプルの回答が32767ビットを超えるため終了できません。"
-                              "質問、選択肢または回答可能数を減らしてください。"),
-               vbExclamation);
+        MsgBox(TooLargeStructureMessage(questionnaire), vbExclamation);
         return FinishResult::TooLarge;
     }
     HourglassScope hourglass;

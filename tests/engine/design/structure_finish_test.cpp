@@ -280,21 +280,44 @@ TEST_F(StructureFinishTest, FinishQuestionNamesTheCheckAndTheStoredLimitsItEmpti
     EXPECT_EQ(FinishConfirmation(survey, false), finish) << "a head alone is no limit in use";
 }
 
+// A structure whose sample would not fit is refused, saying what is too
+// large: the answers' bits, or the record with its free-text slots.
 TEST_F(StructureFinishTest, TooLargeARecordIsRefusedBeforeAnythingChanges)
 {
-    build({1}, 2);
-    SetAnswers(1, {{2}});
-    const SampleStore before = samples.Samples;
-    for (int q = 1; q < 40; ++q)
-        insertQuestion(static_cast<Integer>(q), MaxChoices);
-    for (int q = 1; q < 40; ++q)
-        survey.Questions[q].MaxAnswers = 120;
-    ui_.expectBox(vbOK);
-    EXPECT_EQ(FinishStructureEdit(workspace, edit_), FinishResult::TooLarge);
-    EXPECT_TRUE(ui_.boxes().back().prompt.contains(QStringLiteral("32767")));
-    EXPECT_EQ(samples.Samples, before);
-    EXPECT_EQ(survey.QuestionCount, 40);  // the editor stays open on the edited structure
-    EXPECT_EQ(ui_.beeps(), 0);
+    const struct {
+        const char* name;
+        Integer choiceCount;
+        bool freeText;
+        QString message;
+    } cases[] = {
+        {"33,600 answer bits", MaxChoices, false,
+         QStringLiteral("この構成では１サンプルの回答が32767ビットを超えるため終了できません。"
+                        "質問、選択肢または回答可能数を減らしてください。")},
+        {"16,563 answer bits, 8,280 free-text slots", 2, true,
+         QStringLiteral(
+             "この構成では１サンプルの記述回答の欄が8280個になり、記録が32767バイトを超えるため終了できません。"
+             "記述付き選択肢のある質問またはその回答可能数を減らしてください。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        build({1}, 2);
+        SetAnswers(1, {{2}});
+        const SampleStore before = samples.Samples;
+        const int questions = c.freeText ? 70 : 40;
+        for (int q = 1; q < questions; ++q) {
+            insertQuestion(static_cast<Integer>(q), c.choiceCount);
+            survey.Questions[q].MaxAnswers = 120;
+            if (c.freeText)
+                survey.Choices(q, 1).Attr = 1 << AttrEssay;
+        }
+        ui_.expectBox(vbOK);
+        EXPECT_EQ(FinishStructureEdit(workspace, edit_), FinishResult::TooLarge);
+        EXPECT_EQ(ui_.boxes().back().prompt, c.message);
+        EXPECT_EQ(samples.Samples, before);
+        EXPECT_EQ(survey.QuestionCount, questions);  // the editor stays open on the edited structure
+        EXPECT_EQ(ui_.beeps(), 0);
+    }
 }
 
 TEST_F(StructureFinishTest, TheFinishBeepsAtItsEndAlsoAfterAStop)
