@@ -12,6 +12,7 @@
 #include "entry_window_fixture.h"
 #include "model/sample_table.h"
 #include "reply/reply_rtf.h"
+#include "support/long_free_texts.h"
 #include "support/text_setup.h"
 #include "texts/question_texts.h"
 
@@ -175,35 +176,24 @@ TEST_F(EntryCommit, UpAndDownCommitAndAreCancelledWhenTheCommitFails)
 // sample stays as it was.
 TEST_F(EntryCommit, AFreeTextLongerThanADataFileKeepsIsRefused)
 {
-    const QString fullWidth(16383, QChar(u'あ'));  // 32766 bytes
-    const QString tooLong = QStringLiteral("2行目の記述回答文が長すぎます(半角32767文字、全角16383文字まで)。");
-    const struct {
-        const char* name;
-        QString text;
-        bool kept;
-    } cases[] = {
-        {"half-width, 32767 bytes", QString(32767, u'a'), true},
-        {"full-width, 32767 bytes", fullWidth + u'a', true},
-        {"half-width, 32768 bytes", QString(32768, u'a'), false},
-        {"full-width, 32768 bytes", fullWidth + u'あ', false},
-    };
     frmAddData& entry = OpenOnNewSample();
     Type(entry, "1\r");
-    for (const auto& c : cases) {
+    const QString tooLong = FreeTextTooLong(2);
+    for (const LongFreeText& c : FreeTextsAtTheLimit()) {
         SCOPED_TRACE(c.name);
         WriteQuestionAnswers(workspace, 0, 1, 1, {2}, {QString()});
         const qsizetype boxes = script.messages().size();
-        if (!c.kept)
+        if (!c.fits)
             script.onMessage(vbOK);
         entry.txtReply->setFocus();
         entry.txtReply->selectAll();
         entry.txtReply->insertPlainText("1\n4/" + c.text + u'/');
         Type(entry, "\r");
-        EXPECT_EQ(Answers(0, 1), QVector<Integer>{c.kept ? Integer(4) : Integer(2)});
-        EXPECT_EQ(Text(0, 1, 0), c.kept ? c.text : QString());
-        EXPECT_EQ(entry.stbInput->text(), c.kept ? QString() : tooLong);
-        ASSERT_EQ(script.messages().size(), boxes + (c.kept ? 0 : 1));
-        if (!c.kept) {
+        EXPECT_EQ(Answers(0, 1), QVector<Integer>{c.fits ? Integer(4) : Integer(2)});
+        EXPECT_EQ(Text(0, 1, 0), c.fits ? c.text : QString());
+        EXPECT_EQ(entry.stbInput->text(), c.fits ? QString() : tooLong);
+        ASSERT_EQ(script.messages().size(), boxes + (c.fits ? 0 : 1));
+        if (!c.fits) {
             EXPECT_EQ(script.messages().back().text, tooLong);
         }
     }

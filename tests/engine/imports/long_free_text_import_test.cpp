@@ -15,13 +15,12 @@
 #include "model/sample_table.h"
 #include "runtime/cp932.h"
 #include "support/import_fixture.h"
+#include "support/long_free_texts.h"
 #include "support/network_survey.h"
 #include "support/scripted_ui.h"
 
 namespace kz::test {
 namespace {
-
-const QString TooLong = QStringLiteral("1行目の記述回答文が長すぎます(半角32767文字、全角16383文字まで)。");
 
 // The network questionnaire: Q0 choice 3 takes a free text; one reply line.
 class LongFreeTextImport : public ImportFixture {
@@ -80,17 +79,6 @@ protected:
 
 TEST_F(LongFreeTextImport, TextsUpToWhatTheFileKeepsAreStoredAndSavedLongerOnesRefused)
 {
-    const QString fullWidth(16383, QChar(u'あ'));  // 32766 bytes
-    const struct {
-        const char* name;
-        QString text;
-        bool kept;
-    } texts[] = {
-        {"half-width, 32767 bytes", QString(32767, u'a'), true},
-        {"full-width, 32767 bytes", fullWidth + u'a', true},
-        {"half-width, 32768 bytes", QString(32768, u'a'), false},
-        {"full-width, 32768 bytes", fullWidth + u'あ', false},
-    };
     const struct {
         const char* name;
         std::function<ImportedEntry(const QString&)> import;
@@ -105,15 +93,15 @@ TEST_F(LongFreeTextImport, TextsUpToWhatTheFileKeepsAreStoredAndSavedLongerOnesR
     };
     const QString path = folder.filePath(QStringLiteral("long.kz"));
     for (const auto& import : imports) {
-        for (const auto& t : texts) {
+        for (const LongFreeText& t : FreeTextsAtTheLimit()) {
             SCOPED_TRACE(std::string(import.name) + ", " + t.name);
             samples.Samples.clear();
             const ImportedEntry entry = import.import(t.text);
-            if (t.kept) {
+            if (t.fits) {
                 ASSERT_EQ(entry.result, ImportedEntry::Result::Stored) << entry.Status.toStdString();
             } else {
                 EXPECT_EQ(entry.result, ImportedEntry::Result::Refused);
-                EXPECT_EQ(entry.Status, TooLong);
+                EXPECT_EQ(entry.Status, FreeTextTooLong(1));
             }
             // The save succeeds either way, and keeps the text taken in.
             ASSERT_TRUE(SaveDataFile(workspace, settings, path));
@@ -122,7 +110,7 @@ TEST_F(LongFreeTextImport, TextsUpToWhatTheFileKeepsAreStoredAndSavedLongerOnesR
             QString file = path;
             ASSERT_EQ(LoadDataFile(loaded, computer, file, OpenQuestionnaire), 1);
             ASSERT_EQ(SampleCount(loaded.samples), 1);
-            EXPECT_EQ(loaded.samples.Samples.texts(0).text(0), t.kept ? t.text : QString());
+            EXPECT_EQ(loaded.samples.Samples.texts(0).text(0), t.fits ? t.text : QString());
         }
     }
 }

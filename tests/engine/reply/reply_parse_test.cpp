@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 
 #include "answers/answer_report.h"
+#include "support/long_free_texts.h"
 #include "support/reply_fixture.h"
 #include "texts/question_texts.h"
 
@@ -167,35 +168,29 @@ TEST_F(ReplyParseTest, ErrorsNameTheirPlaceAndLeaveTheSampleAsStored)
 // naming its line, and nothing is stored.
 TEST_F(ReplyParseTest, FreeTextsUpToWhatADataFileKeeps)
 {
+    for (const test::LongFreeText& t : test::FreeTextsAtTheLimit()) {
+        SCOPED_TRACE(t.name);
+        Parse(QStringLiteral("12"));
+        const auto r = Parse("3/" + t.text + u'/');
+        EXPECT_EQ(r.status, t.fits ? QString() : test::FreeTextTooLong(1));
+        EXPECT_EQ(Stored(), t.fits ? "3/" + t.text + "|0|0|0|0|0" : QStringLiteral("1|2|0|0|0|0"));
+        EXPECT_EQ(r.caret, t.fits ? -1 : 2) << "refused at the opening mark";
+    }
     const QString fullWidth(16383, QChar(u'あ'));  // 32766 bytes
-    const QString tooLong = QStringLiteral("行目の記述回答文が長すぎます(半角32767文字、全角16383文字まで)。");
     const struct {
         const char* name;
-        QString text;  // stored as Q0's choice 3 with it; else refused
         QString reply;
         QString refusal;
         int caret;
-    } cases[] = {
-        {"half-width, 32767 bytes", QString(32767, u'a'), {}, {}, 0},
-        {"full-width, 32767 bytes", fullWidth + u'a', {}, {}, 0},
-        {"half-width, 32768 bytes", {}, "3/" + QString(32768, u'a') + u'/', '1' + tooLong, 2},
-        {"full-width, 32768 bytes", {}, "3/" + fullWidth + QStringLiteral("あ/"), '1' + tooLong, 2},
-        {"holding a slash, on the second line",
-         {},
-         "12\r\n/*" + fullWidth + QStringLiteral("/あ*/"),
-         '2' + tooLong,
-         5},
+    } refused[] = {
+        {"holding a slash, on the second line", "12\r\n/*" + fullWidth + QStringLiteral("/あ*/"),
+         test::FreeTextTooLong(2), 5},
         // A one-slot value becomes a text between slashes first.
-        {"a one-slot value", {}, "12\r\n5\r\n\r\n" + QString(32768, u'7'), '4' + tooLong, 10},
+        {"a one-slot value", "12\r\n5\r\n\r\n" + QString(32768, u'7'), test::FreeTextTooLong(4), 10},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
         Parse(QStringLiteral("12"));
-        if (c.refusal.isEmpty()) {
-            EXPECT_EQ(Parse("3/" + c.text + u'/').status, "");
-            EXPECT_EQ(Stored(), "3/" + c.text + "|0|0|0|0|0");
-            continue;
-        }
         const auto r = Parse(c.reply);
         EXPECT_EQ(r.status, c.refusal);
         EXPECT_EQ(r.caret, c.caret);

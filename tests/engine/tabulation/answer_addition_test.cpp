@@ -9,6 +9,7 @@
 #include "host/long_job.h"
 #include "model/answer_store.h"
 #include "model/sample_table.h"
+#include "support/long_free_texts.h"
 #include "support/scripted_ui.h"
 #include "support/survey_fixture.h"
 #include "tabulation/answer_addition.h"
@@ -129,20 +130,22 @@ TEST_F(AnswerAdditionTest, AGivenTextIsAddedUpToWhatADataFileKeeps)
 {
     List({2});
     window.state.Cno = 1;
-    const QString fullWidth(16383, QChar(u'あ'));  // 32766 bytes
-    for (const QString& text : {QString(32768, u'a'), fullWidth + u'あ'}) {
-        window.state.AddEssay = text;
+    for (const test::LongFreeText& t : test::FreeTextsAtTheLimit()) {
+        SCOPED_TRACE(t.name);
+        window.state.AddEssay = t.text;
+        if (t.fits) {
+            EXPECT_EQ(Add(), 1);
+            EXPECT_EQ(Stored(2).texts.back(), t.text);
+            continue;
+        }
+        const Answers before = Stored(2);
+        ClearModified(document);
         ui.expectBox(vbOK);
         EXPECT_EQ(Add(), 0);
         EXPECT_EQ(ui.boxes().back().prompt,
                   QStringLiteral("追加する記述回答文が長すぎます(半角32767文字、全角16383文字まで)。"));
-        EXPECT_EQ(Stored(2), A({0}));
+        EXPECT_EQ(Stored(2), before);
         EXPECT_FALSE(IsModified(document));
-    }
-    for (const QString& text : {QString(32767, u'a'), fullWidth + u'a'}) {
-        window.state.AddEssay = text;
-        EXPECT_EQ(Add(), 1);
-        EXPECT_EQ(Stored(2).texts.back(), text);
     }
 }
 
