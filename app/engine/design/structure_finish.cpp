@@ -7,6 +7,7 @@
 
 #include "answers/answer_check.h"
 #include "answers/question_limit_check.h"
+#include "design/question_rules.h"
 #include "document/cmd_box.h"
 #include "document/menu_state.h"
 #include "host/long_job.h"
@@ -20,11 +21,6 @@
 namespace kz {
 
 namespace {
-
-// After a change of numbering every question the tables can hold gets its
-// own line, whatever the questionnaire's size, as data files have always
-// stored it.
-constexpr Integer EveryQuestionLine = LastParagraph - 1;
 
 // Room for one question's answers at any MaxAnswers, and the one answer an
 // unanswered question comes out of the check with.
@@ -236,9 +232,7 @@ FinishResult FinishStructureEdit(Workspace& ws, StructureEdit& edit)
 {
     Survey& questionnaire = ws.survey;
     if (!ComputeAnswerLayout(questionnaire)) {
-        MsgBox(QStringLiteral("この構成では１サンプルの回答が32767ビットを超えるため終了できません。"
-                              "質問、選択肢または回答可能数を減らしてください。"),
-               vbExclamation);
+        MsgBox(TooLargeStructureMessage(questionnaire), vbExclamation);
         return FinishResult::TooLarge;
     }
     HourglassScope hourglass;
@@ -256,7 +250,7 @@ FinishResult FinishStructureEdit(Workspace& ws, StructureEdit& edit)
             UpdateSampleLimits(ws, s);
     }
     if (edit.numberingChanged || edit.Backup[0].QuestionCount == 1)
-        OneLinePerQuestion(questionnaire, EveryQuestionLine);
+        OneLinePerQuestionAfterRenumbering(questionnaire);
     else
         ClampEntryLines(questionnaire);
     SetModified(ws.document);
