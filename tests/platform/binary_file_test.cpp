@@ -235,15 +235,22 @@ TEST(BinaryFile, WriterInMemoryAppendsAndOverwritesAfterASeek)
 
 TEST(BinaryFile, ReaderInPiecesReadsFieldsAcrossPiecesAndHoldsOneAhead)
 {
-    // Longs from offset 2 straddle each piece's end.
+    // Pairs of Integers from offset 2 straddle each piece's end.
     const qint64 size = 3 * BinaryReader::PieceBytes + 6;
+    // Counts the device calls, each a system call on a file.
     struct Counted : ReadBuffer {
         using ReadBuffer::ReadBuffer;
         int reads = 0;
+        mutable int sizes = 0;
         qint64 readData(char* data, qint64 maxSize) override
         {
             ++reads;
             return ReadBuffer::readData(data, maxSize);
+        }
+        qint64 size() const override
+        {
+            ++sizes;
+            return ReadBuffer::size();
         }
     } buffer(Counting(size));
     BinaryReader reader(buffer, BinaryReader::InPieces{});
@@ -251,8 +258,10 @@ TEST(BinaryFile, ReaderInPiecesReadsFieldsAcrossPiecesAndHoldsOneAhead)
     EXPECT_EQ(buffer.pos(), BinaryReader::PieceBytes);
     EXPECT_EQ(reader.bytesLeft(), size - 2);
     for (qint64 at = 2; at + 4 <= size; at += 4) {
-        const Long expected = Long((at / 2) & 0xFFFF) | Long(((at / 2 + 1) & 0xFFFF) << 16);
-        ASSERT_EQ(reader.readLong(), expected) << at;
+        Integer pair[2] = {};
+        ASSERT_TRUE(reader.readIntegers(pair, 2));
+        ASSERT_EQ(pair[0], Integer(at / 2)) << at;
+        ASSERT_EQ(pair[1], Integer(at / 2 + 1)) << at;
         ASSERT_EQ(reader.pos(), at + 4);
         // The device is read a piece at a time, as the fields need it.
         ASSERT_LE(buffer.pos() - reader.pos(), BinaryReader::PieceBytes) << at;
@@ -260,6 +269,7 @@ TEST(BinaryFile, ReaderInPiecesReadsFieldsAcrossPiecesAndHoldsOneAhead)
     EXPECT_TRUE(reader.atEnd());
     EXPECT_TRUE(reader.ok());
     EXPECT_LE(buffer.reads, 5);
+    EXPECT_LE(buffer.sizes, 10);
     EXPECT_EQ(reader.readInteger(), 0);
     EXPECT_FALSE(reader.ok());
     EXPECT_EQ(reader.readError(), 0);

@@ -15,7 +15,11 @@ BinaryReader::BinaryReader(QByteArrayView bytes)
     : begin_(bytes.data()), next_(bytes.data()), end_(bytes.data() + bytes.size())
 {}
 
-BinaryReader::BinaryReader(QIODevice& device, InPieces) : pieces_(&device), pieceAt_(device.pos()) {}
+BinaryReader::BinaryReader(QIODevice& device, InPieces)
+    // The size is asked once: a file's size is a system call, too slow to
+    // check every field's length against.
+    : pieces_(&device), piecesSize_(device.isSequential() ? 0 : device.size()), pieceAt_(device.pos())
+{}
 
 bool BinaryReader::readElsewhere(void* target, qint64 size)
 {
@@ -72,10 +76,16 @@ bool BinaryReader::canRead(qint64 size)
 {
     // A length read from a damaged file can be huge: check it against what
     // is left before anything is allocated or read for it.
-    const QIODevice* device = device_ ? device_ : pieces_;
-    if (ok_ && (size < 0 || (!(device && device->isSequential()) && size > bytesLeft())))
+    if (ok_ && (size < 0 || (sizeKnown() && size > bytesLeft())))
         ok_ = false;
     return ok_;
+}
+
+bool BinaryReader::sizeKnown() const
+{
+    if (device_)
+        return !device_->isSequential();
+    return !pieces_ || piecesSize_ > 0;
 }
 
 bool BinaryReader::readFromDevice(void* target, qint64 size)
@@ -134,7 +144,7 @@ qint64 BinaryReader::bytesLeft() const
 {
     if (device_)
         return device_->size() - device_->pos();
-    return end_ - next_ + (pieces_ ? pieces_->size() - pieces_->pos() : 0);
+    return piecesSize_ > 0 ? piecesSize_ - pos() : end_ - next_;
 }
 
 void BinaryReader::seek(qint64 offset)

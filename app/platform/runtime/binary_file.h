@@ -63,7 +63,8 @@ public:
     bool atEnd() const;
     qint64 pos() const;
     // Bytes between the position and the end of the data (of a device that
-    // is not sequential).
+    // is not sequential; in pieces, of one that announced its size, else the
+    // bytes in hand).
     qint64 bytesLeft() const;
     // 0-based byte offset; a negative offset or a failed seek fails the reader.
     void seek(qint64 offset);
@@ -81,6 +82,8 @@ private:
     }
     bool readElsewhere(void* target, qint64 size);
     bool canRead(qint64 size);
+    // Whether the bytes left are known, to check a length against.
+    bool sizeKnown() const;
     bool readFromDevice(void* target, qint64 size);
     // Holds at least `size` bytes in hand, reading a piece; false when the
     // data ends before them.
@@ -88,9 +91,11 @@ private:
 
     // Read field by field.
     QIODevice* device_ = nullptr;
-    // Read in pieces: the device, the piece in hand and the device's
+    // Read in pieces: the device, its size as it announced it when the
+    // reading began (0: unknown), the piece in hand and the device's
     // position of the piece's first byte.
     QIODevice* pieces_ = nullptr;
+    qint64 piecesSize_ = 0;
     QByteArray piece_;
     qint64 pieceAt_ = 0;
     // The bytes in memory (the piece in hand): the first one and the next one
