@@ -75,6 +75,9 @@ TEST(ImportEncoding, PlainlyForeignFilesAreToldFromCp932)
         {"UTF-8 across blocks", acrossBlocks, ForeignEncoding::Utf8},
         {"UTF-8 of one whole character", acrossBlocks.chopped(1), ForeignEncoding::None},
         {"UTF-8, then CP932", QStringLiteral("珈琲").toUtf8() + japanese, ForeignEncoding::None},
+        // Characters of four bytes are no flaws.
+        {"UTF-8 with emoji", QStringLiteral("1/珈😀琲😀が😀好😀き😀/-").toUtf8(), ForeignEncoding::Utf8},
+        {"UTF-8 beyond the BMP", QStringLiteral("𠮷野𠮷家𠮷").toUtf8(), ForeignEncoding::Utf8},
         {"an overlong sequence", "1,\xC0\xB1\r\n", ForeignEncoding::None},
         {"UTF-8 with its mark", "\xEF\xBB\xBFID=1\r\n", ForeignEncoding::Utf8Bom},
         {"the mark alone", "\xEF\xBB\xBF", ForeignEncoding::Utf8Bom},
@@ -119,27 +122,37 @@ TEST(ImportEncoding, Cp932TextIsNotTakenForUtf8)
     EXPECT_EQ(refused, QList<QByteArray>{});
 }
 
-TEST(ImportEncoding, Utf8JapaneseIsRefusedAlsoWithAFlaw)
+TEST(ImportEncoding, Utf8JapaneseIsRefusedAlsoWithAFlawAnywhere)
 {
     const Repertoire cp932;
     std::mt19937 random(8);
-    for (int n = 0; n < 2'000; ++n) {
-        const int length = 2 + int(random() % 11);
+    // One stray byte: 0xFF, 0x80 or a lead byte, at every offset, also
+    // within a character.
+    QByteArray strays("\xFF\x80");
+    for (int byte = 0xC0; byte <= 0xFF; ++byte)
+        strays += char(byte);
+    QList<QByteArray> passed;
+    const auto check = [&passed](const QByteArray& bytes) {
+        if (Sniff(bytes) != ForeignEncoding::Utf8)
+            passed << bytes.toHex(' ');
+    };
+    for (int length = 2; length <= 60; ++length) {
         QByteArray text;
         for (int i = 0; i < length; ++i)
             text += Pick(cp932.japaneseUtf8, random);
-        // Between two characters of three bytes each.
-        const qsizetype stray = 3 * qsizetype(random() % (length + 1));
-        QList<QByteArray> flawed = {text, QByteArray(text).insert(stray, '\xE9'),
-                                    QByteArray(text).insert(stray, '\xFF')};
+        for (qsizetype offset = 0; offset <= text.size(); ++offset) {
+            for (const char stray : strays)
+                check(QByteArray(text).insert(offset, stray));
+        }
         // Cut within its last character, a text keeps one whole character
         // fewer; one alone is no evidence (CP932 text of two characters can
         // hold the same bytes).
-        if (length > 2)
-            flawed << text.chopped(1) << text.chopped(2);
-        for (const QByteArray& bytes : flawed)
-            EXPECT_EQ(Sniff(bytes), ForeignEncoding::Utf8) << bytes.toHex(' ').constData();
+        if (length > 2) {
+            check(text.chopped(1));
+            check(text.chopped(2));
+        }
     }
+    EXPECT_EQ(passed, QList<QByteArray>{});
 }
 
 TEST(ImportEncoding, ALargeFileIsDecidedWithoutReadingItAll)
@@ -155,7 +168,8 @@ TEST(ImportEncoding, ALargeFileIsDecidedWithoutReadingItAll)
         QBuffer buffer(&c.bytes);
         ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
         EXPECT_EQ(SniffForeignEncoding(buffer), c.expected);
-        EXPECT_LE(buffer.pos(), 2 << 20);
+        // Decided in the first block, the next is not read.
+        EXPECT_LE(buffer.pos(), 1 << 20);
     }
 }
 
