@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <bitset>
 #include <cstring>
 
+#include "host/long_job.h"
+#include "host/ui_seam.h"
 #include "runtime/cp932.h"
 #include "runtime/file_errors.h"
 
@@ -192,6 +195,29 @@ QString ImportEncodingProblem(const QString& path, const std::function<bool(qint
     return QStringLiteral("このファイルは") + looksLike
            + QStringLiteral("で書かれているようです。Kelvorzunが読むのはShift_JIS(CP932)のファイルだけです。"
                             "Shift_JIS(CP932)で保存し直してから取り込んでください。");
+}
+
+bool ImportFileAccepted(const QString& path)
+{
+    HourglassScope busy;
+    bool shown = false;
+    LongJob job(QFileInfo(path).size(), QString(), LongJob::Bar::Fills, [&shown, &path](const QString&, float ratio) {
+        if (!shown) {
+            ui().showProcessing(QStringLiteral("取り込み中"), path, QString(), false, true, false);
+            shown = true;
+        }
+        return ui().setProcessingProgress(QString(), ratio);
+    });
+    bool stopped = false;
+    const QString problem = ImportEncodingProblem(path, [&job, &stopped](qint64 read) {
+        stopped = !job.step(read);
+        return !stopped;
+    });
+    if (shown)
+        ui().endProcessing();
+    if (!problem.isEmpty())
+        MsgBox(problem, vbExclamation);
+    return problem.isEmpty() && !stopped;
 }
 
 }  // namespace kz
