@@ -199,20 +199,24 @@ QString ImportEncodingProblem(const QString& path, const std::function<bool(qint
 
 bool ImportFileAccepted(const QString& path)
 {
-    HourglassScope busy;
     bool shown = false;
-    LongJob job(QFileInfo(path).size(), QString(), LongJob::Bar::Fills, [&shown, &path](const QString&, float ratio) {
-        if (!shown) {
-            ui().showProcessing(QStringLiteral("取り込み中"), path, QString(), false, true, false);
-            shown = true;
-        }
-        return ui().setProcessingProgress(QString(), ratio);
-    });
     bool stopped = false;
-    const QString problem = ImportEncodingProblem(path, [&job, &stopped](qint64 read) {
-        stopped = !job.step(read);
-        return !stopped;
-    });
+    QString problem;
+    {
+        HourglassScope busy;
+        LongJob job(QFileInfo(path).size(), QString(), LongJob::Bar::Fills,
+                    [&shown, &path](const QString&, float ratio) {
+                        if (!shown) {
+                            ui().showProcessing(QStringLiteral("取り込み中"), path, QString(), false, true, false);
+                            shown = true;
+                        }
+                        return ui().setProcessingProgress(QString(), ratio);
+                    });
+        problem = ImportEncodingProblem(path, [&job, &stopped](qint64 read) {
+            stopped = !job.step(read);
+            return !stopped;
+        });
+    }
     if (shown)
         ui().endProcessing();
     if (!problem.isEmpty())

@@ -9,6 +9,7 @@
 
 #include "imports/import_encoding.h"
 #include "runtime/cp932.h"
+#include "support/scripted_ui.h"
 
 namespace kz::test {
 namespace {
@@ -196,6 +197,17 @@ TEST(ImportEncoding, TheRefusalNamesTheEncodingAndWhatIsRead)
     // What cannot be read is for its reader to tell.
     EXPECT_EQ(ImportEncodingProblem(folder.filePath(QStringLiteral("none.txt"))), QString());
     EXPECT_EQ(ImportEncodingProblem(QStringLiteral("/dev/zero")), QString());
+
+    // As the file is chosen: told at once, the progress window not put up
+    // for so short a check.
+    ScriptedUi ui;
+    EXPECT_TRUE(ImportFileAccepted(file("sjis.txt", ToCp932(QStringLiteral("1/珈琲/-")))));
+    ui.expectBox(vbOK);
+    EXPECT_FALSE(ImportFileAccepted(file("u8.txt", QStringLiteral("1/珈琲/-").toUtf8())));
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].prompt, QStringLiteral("このファイルはUTF-8") + tail);
+    EXPECT_EQ(ui.boxes()[0].style, vbExclamation);
+    EXPECT_EQ(ui.processingShown(), 0);
 }
 
 }  // namespace
