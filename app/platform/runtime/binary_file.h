@@ -55,10 +55,9 @@ public:
     // Reading in pieces: the system's error number of a read of the device
     // that failed (the reader failed with it), else 0.
     int readError() const { return readError_; }
-    // Reading in pieces: reads the next piece unless the bytes in hand make
-    // one already; false when the device gave nothing more. Done by the
-    // reads themselves as they need it; called to look at a read error
-    // before anything is read.
+    // Reading in pieces: reads a piece now when no byte is in hand; false
+    // when none is even then. The reads do it themselves as they need it;
+    // this is for seeing a read error before anything is read.
     bool readAhead();
     bool atEnd() const;
     qint64 pos() const;
