@@ -24,6 +24,8 @@ constexpr bool OwnMappings = true;
 #endif
 
 std::atomic<size_t> mappedBytes{0};
+// Blocks still to be granted before the refused one; negative: none refused.
+std::atomic<long> blocksBeforeRefusal{-1};
 
 bool Mapped(size_t bytes) { return OwnMappings && bytes >= HugePage; }
 
@@ -51,6 +53,8 @@ void* MapHugePages(size_t size)
 
 void* AllocateLargeBlock(size_t bytes)
 {
+    if (blocksBeforeRefusal.load(std::memory_order_relaxed) >= 0 && blocksBeforeRefusal-- == 0)
+        throw std::bad_alloc();
     if (!Mapped(bytes)) {
         if (void* block = std::malloc(bytes == 0 ? 1 : bytes))
             return block;
@@ -74,5 +78,9 @@ void FreeLargeBlock(void* block, size_t bytes)
 }
 
 size_t MappedLargeBlockBytes() { return mappedBytes; }
+
+LargeBlockRefusal::LargeBlockRefusal(long blocksBefore) { blocksBeforeRefusal = blocksBefore; }
+
+LargeBlockRefusal::~LargeBlockRefusal() { blocksBeforeRefusal = -1; }
 
 }  // namespace kz
