@@ -264,6 +264,7 @@ TEST_F(MainWindowMenusTest, ImportCommandsStartTheImportWindowOnTheChosenFileOnc
 TEST_F(MainWindowMenusTest, AnImportFileInAnotherEncodingIsRefusedAsItIsChosen)
 {
     frmMain& main = Start();
+    LockAt(0);
     calls.asked.clear();
     const struct {
         const char* menu;
@@ -301,6 +302,7 @@ TEST_F(MainWindowMenusTest, AnImportFileInAnotherEncodingIsRefusedAsItIsChosen)
 TEST_F(MainWindowMenusTest, StopEndsTheEncodingCheckOfALargeImportFile)
 {
     frmMain& main = Start();
+    LockAt(0);
     calls.asked.clear();
     const QString path = dataPath("huge.txt");
     test::MakeHugeFile(path);
