@@ -160,7 +160,10 @@ TEST_F(StructureEditTest, RestoringSlotZeroBringsBackTheStructureAtOpening)
     deleteChoice(2, 1);
     survey.Questions[1].Text = QStringLiteral("renamed");
     survey.Choices(3, 1).Attr = 1 << AttrOther;
-    survey.Questions[3].MaxAnswers = 3;
+    survey.Questions[3].MaxAnswers = 8;
+    survey.Choices(2, 1).Attr = 1 << AttrEssay;
+    ASSERT_TRUE(ComputeAnswerLayout(survey));  // as the finish does before it may be stopped
+    ASSERT_NE(survey.AnoBytes, opened.AnoBytes);
 
     SaveRestoreStructure(survey, edit_, 1, true);
 
@@ -177,9 +180,18 @@ TEST_F(StructureEditTest, RestoringSlotZeroBringsBackTheStructureAtOpening)
         EXPECT_EQ(RowsOf(static_cast<Integer>(q)).size(), q == 2 ? 1u : 0u);
     }
     for (int q = 0; q <= opened.QuestionCount; ++q) {
+        SCOPED_TRACE(q);
         EXPECT_EQ(survey.AnswerLayout[q].BitOffset, opened.AnswerLayout[q].BitOffset);
         EXPECT_EQ(survey.AnswerLayout[q].EssayOffset, opened.AnswerLayout[q].EssayOffset);
+        if (q < opened.QuestionCount) {
+            EXPECT_EQ(survey.AnswerLayout[q].Slots, opened.AnswerLayout[q].Slots);
+            EXPECT_EQ(survey.AnswerLayout[q].BitsPerSlot, opened.AnswerLayout[q].BitsPerSlot);
+        }
     }
+    EXPECT_EQ(survey.AnoBytes, opened.AnoBytes);
+    EXPECT_EQ(survey.SampleBytes, opened.SampleBytes);
+    EXPECT_EQ(survey.AnswerSlotCount, opened.AnswerSlotCount);
+    EXPECT_EQ(survey.EssayCount, opened.EssayCount);
     EXPECT_EQ(edit_.Backup[1].QuestionCount, 4);
     EXPECT_EQ(edit_.Backup[1].Questions[1].Text, QStringLiteral("renamed"));
 }

@@ -130,19 +130,39 @@ TEST_F(StructureFinishTest, DeletedChoiceIsRepairedByTheCorrectionOptions)
     }
 }
 
+// What the change does not touch survives it: each sample's ID and place,
+// the answers and free texts of a question that only moved (its texts to
+// its new essay slots), and the flags, all met once the stored limits are
+// emptied.
 TEST_F(StructureFinishTest, AnswersFollowTheirQuestionsAndChoices)
 {
-    build({1, 2, 1}, 2);
-    SetAnswers(0, {{1}, {2, 3}, {3}});
-    SetAnswers(1, {{2}, {1}, {1}});
+    build({1, 2, 1, 2}, 3);
+    survey.Choices(0, 3).Attr = 1 << AttrEssay;
+    survey.Choices(3, 2).Attr = 1 << AttrEssay;
+    BuildLayout();
+    OpenStructureEdit(survey, edit_);
+    for (Long s = 0; s < 3; ++s)
+        samples.Samples.setId(s, 10 * s + 7);
+    SetAnswers(0, {{1}, {2, 3}, {3}, {2, 1}}, {{}, {}, {}, {}, QStringLiteral("zero")});
+    SetAnswers(1, {{2}, {1}, {1}, {1, 2}}, {{}, {}, {}, {}, QStringLiteral("one")});
+    SetAnswers(2, {{3}, {0}, {2}, {0}}, {QStringLiteral("gone with Q0")});
+    for (Long s = 0; s < 3; ++s)
+        samples.Samples.setFlags(s, 5);
     insertQuestion(0, 3);
     deleteQuestion(1);   // the question that stood first
     insertChoice(1, 1);  // before choice 1 of the question moved by the insert
     deleteChoice(2, 2);
 
     ASSERT_EQ(FinishStructureEdit(workspace, edit_), FinishResult::Finished);
-    EXPECT_EQ(AnswersOf(0), (Answers{{0}, {3, 4}, {2}}));
-    EXPECT_EQ(AnswersOf(1), (Answers{{0}, {2}, {1}}));
+    EXPECT_EQ(TableIDs(), (std::vector<Long>{7, 17, 27}));
+    EXPECT_EQ(AnswersOf(0), (Answers{{0}, {3, 4}, {2}, {2, 1}}));
+    EXPECT_EQ(AnswersOf(1), (Answers{{0}, {2}, {1}, {1, 2}}));
+    EXPECT_EQ(AnswersOf(2), (Answers{{0}, {0}, {0}, {0}}));
+    EXPECT_EQ(TextsOf(0), (SlotTexts{{0, QStringLiteral("zero")}}));
+    EXPECT_EQ(TextsOf(1), (SlotTexts{{1, QStringLiteral("one")}}));
+    EXPECT_EQ(TextsOf(2), SlotTexts{});
+    for (Long s = 0; s < 3; ++s)
+        EXPECT_EQ(samples.Samples.flags(s), -1);
 }
 
 TEST_F(StructureFinishTest, LoweredMaxAnswersKeepsTheFirstValidAnswers)
