@@ -10,7 +10,6 @@
 #include "bench_questionnaire.h"
 #include "bench_state.h"
 #include "design/structure_finish.h"
-#include "texts/choice_texts.h"
 
 namespace {
 
@@ -33,16 +32,8 @@ double PeakResidentMB()
 void InsertFrontQuestionAndDeleteChoice(StructureEdit& edit)
 {
     Survey& survey = bench::BenchWorkspace().survey;
-    ShiftStructure(survey, edit, 0, -1, +1);
-    survey.Questions[0] = {QStringLiteral("新しい質問\r\r\r").leftJustified(128, u' '), 1, 4, 0};
-    SetChoiceText(survey, 0, 0, QStringLiteral("無回答"));
-    survey.Choices(0, 0).Attr = 1 << AttrExclusive;
-    for (Integer c = 1; c < 4; ++c)
-        SetChoiceText(survey, 0, c, QString());
-    survey.QuestionLimit[0] = Condition{};
-    --survey.Questions[45].ChoiceCount;  // a triple answer of 10 choices
-    ShiftStructure(survey, edit, 45, 3, -1);
-    edit.changed = edit.numberingChanged = true;
+    InsertNewQuestion(survey, edit, 0, 4);
+    DeleteChoiceAt(survey, edit, 45, 3);  // a triple answer of 10 choices
 }
 
 void BM_FinishStructureChange(benchmark::State& state)
