@@ -21,27 +21,22 @@ constexpr int kWindowWords = 4;
 
 uint64_t lowBits(int bits) { return bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1; }
 
-// A list of several slots within a step, as bits of the step.
-struct StepList {
-    uint64_t bits;   // all of its slots
-    uint64_t highs;  // the highest bit of each slot
-};
-
+// Bits read together; of the lists of several slots among them, as bits of
+// the step: all their slots, the bits below each slot's highest and the
+// highest, and each list's first and last bit.
 struct Step {
     int from;  // first bit in the old words
     int to;    // first bit in the new words
     int bits;
-    // Of the lists in the step: the bits below each slot's highest, and the
-    // highest bits; lists[firstList .. firstList + listCount).
+    uint64_t lists = 0;
     uint64_t lows = 0;
     uint64_t highs = 0;
-    int firstList = 0;
-    int listCount = 0;
+    uint64_t starts = 0;
+    uint64_t tops = 0;
 };
 
 struct Plan {
     std::vector<Step> steps;
-    std::vector<StepList> lists;
     // Lists too long for a step, ended once the sample is written.
     std::vector<AnswerLayoutRec> longLists;
 };
@@ -58,20 +53,20 @@ void addQuestion(Plan& plan, int from, int to, int bits, const AnswerLayoutRec& 
         const bool joins = step && step->from + step->bits == from && step->to + step->bits == to
                            && step->bits < kStepBits && (!list || step->bits + bits <= kStepBits);
         if (!joins) {
-            plan.steps.push_back({from, to, 0, 0, 0, static_cast<int>(plan.lists.size()), 0});
+            plan.steps.push_back({from, to, 0});
             step = &plan.steps.back();
         }
         const int take = std::min(bits, kStepBits - step->bits);
         if (list) {
-            const int width = rec.BitsPerSlot;
             uint64_t highs = 0;
             for (int i = 0; i < rec.Slots; ++i)
-                highs |= uint64_t{1} << (step->bits + (i + 1) * width - 1);
+                highs |= uint64_t{1} << (step->bits + (i + 1) * rec.BitsPerSlot - 1);
             const uint64_t all = lowBits(take) << step->bits;
-            plan.lists.push_back({all, highs});
-            step->highs |= highs;
+            step->lists |= all;
             step->lows |= all & ~highs;
-            ++step->listCount;
+            step->highs |= highs;
+            step->starts |= uint64_t{1} << step->bits;
+            step->tops |= uint64_t{1} << (step->bits + take - 1);
         }
         step->bits += take;
         from += take;
@@ -93,20 +88,18 @@ uint64_t readWindow(const uint16_t* words, int first, int32_t count)
     return window;
 }
 
-// The step's lists with their items after the first 0 cleared. A slot is 0
-// when adding its lower bits to all ones below its highest bit carries
-// nothing into that bit and the bit is clear; slots never carry into each
-// other.
-uint64_t endListsAtFirstZero(const Step& step, const StepList* lists, uint64_t items)
+// The step's lists with their items after the first 0 cleared, all lists at
+// once. A slot is 0 when adding its lower bits to all ones below its highest
+// bit carries nothing into that bit and the bit is clear (no slot carries
+// into the next). Marking each list's top as well, taking 1 from each list's
+// first bit borrows up to its lowest mark and no further; the bits that
+// change are the ones up to the first 0, to keep.
+uint64_t endListsAtFirstZero(const Step& step, uint64_t items)
 {
     const uint64_t zeros = ~(((items & step.lows) + step.lows) | items) & step.highs;
-    uint64_t cleared = 0;
-    for (int i = 0; i < step.listCount; ++i) {
-        const uint64_t mine = zeros & lists[i].highs;
-        const uint64_t first = mine & (~mine + 1);  // 0 when the list has no 0
-        cleared |= lists[i].bits & ~((first << 1) - 1);
-    }
-    return items & ~cleared;
+    const uint64_t marks = zeros | step.tops;
+    const uint64_t kept = marks ^ (marks - step.starts);
+    return items & ~(step.lists & ~kept);
 }
 
 // One sample's new words, written upwards: the bits put gather in 64 bits
@@ -183,8 +176,8 @@ void maAno_carry_rangeC(int16_t n, const AnswerLayoutRec* oldLayout, const int16
         Writer out(dst, newStride);
         for (const Step& step : plan.steps) {
             uint64_t items = (readWindow(src, step.from >> 4, oldStride) >> (step.from & 15)) & lowBits(step.bits);
-            if (step.listCount > 0)
-                items = endListsAtFirstZero(step, plan.lists.data() + step.firstList, items);
+            if (step.lists != 0)
+                items = endListsAtFirstZero(step, items);
             out.put(step.to, items, step.bits);
         }
         out.finish();

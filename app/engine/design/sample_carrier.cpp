@@ -15,18 +15,33 @@ namespace {
 // Room for one question's answers at any MaxAnswers.
 constexpr int QuestionRoom = MaxChoices + 1;
 
-// Samples whose kept questions move in one call: their words stay in the
-// cache for the rest of their conversion.
+// Samples the table grows by and whose kept questions move in one call:
+// their words stay in the cache for the rest of their conversion.
 constexpr Long CarryChunk = 1024;
 
-bool KeepsItsAnswers(const StructureSlot& old, Integer k, const Survey& now, Integer q, const StructureEdit& edit)
+// Initial question k, now q, allows as many answers as before and each of
+// its remaining choices has the attributes it had: what the checks look at.
+bool KeepsItsAttributes(const StructureSlot& old, Integer k, const Survey& now, Integer q, const StructureEdit& edit)
 {
-    const QuestionRec& was = old.Questions[static_cast<size_t>(k)];
-    const QuestionRec& is = now.Questions[static_cast<size_t>(q)];
-    if (was.ChoiceCount != is.ChoiceCount || was.MaxAnswers != is.MaxAnswers)
+    if (old.Questions[static_cast<size_t>(k)].MaxAnswers != now.Questions[static_cast<size_t>(q)].MaxAnswers)
         return false;
-    for (int c = 0; c < was.ChoiceCount; ++c) {
-        if (edit.CnoMap(c, k) != c || old.Choices(k, c).Attr != now.Choices(q, c).Attr)
+    for (int c = 0; c < old.Questions[static_cast<size_t>(k)].ChoiceCount; ++c) {
+        const Integer at = edit.CnoMap(c, k);
+        if (at >= 0 && old.Choices(k, c).Attr != now.Choices(q, at).Attr)
+            return false;
+    }
+    return true;
+}
+
+// ... and keeps every choice at its number, none added: its answers read as
+// they are stored.
+bool KeepsItsChoices(const StructureSlot& old, Integer k, const Survey& now, Integer q, const StructureEdit& edit)
+{
+    const Integer choices = old.Questions[static_cast<size_t>(k)].ChoiceCount;
+    if (choices != now.Questions[static_cast<size_t>(q)].ChoiceCount)
+        return false;
+    for (int c = 0; c < choices; ++c) {
+        if (edit.CnoMap(c, k) != c)
             return false;
     }
     return true;
@@ -53,13 +68,17 @@ SampleCarrier::SampleCarrier(Workspace& ws, const StructureEdit& edit, CarryPath
         essayQuestion_.insert(essayQuestion_.end(), static_cast<size_t>(EssaySlots(edit.oldLayout, k)),
                               static_cast<Integer>(k));
     }
+    const bool onlyWhatChanged = path == CarryPath::OnlyWhatChanged;
     for (Integer q = 0; q < survey.QuestionCount; ++q) {
         const Integer k = sourceOf_[static_cast<size_t>(q)];
-        if (path == CarryPath::OnlyWhatChanged && k >= 0 && KeepsItsAnswers(old_, k, survey, q, edit)) {
+        renumbered_[static_cast<size_t>(q)] =
+            onlyWhatChanged && k >= 0 && KeepsItsAttributes(old_, k, survey, q, edit);
+        if (renumbered_[static_cast<size_t>(q)] && KeepsItsChoices(old_, k, survey, q, edit)) {
             keptAt_[static_cast<size_t>(k)] = q;
             carriedFrom_.push_back(k);
             carriedTo_.push_back(q);
-        } else {
+        } else if (k >= 0 || !onlyWhatChanged) {
+            // A new question reads unanswered: its bits of a blank sample already say so.
             general_.push_back(q);
         }
         if (survey.QuestionLimit[static_cast<size_t>(q)][1].KindRank != 0)
@@ -72,8 +91,8 @@ SampleCarrier::SampleCarrier(Workspace& ws, const StructureEdit& edit, CarryPath
 
 void SampleCarrier::carry(const SampleStore& from, Long s)
 {
-    if (s % CarryChunk == 0 && !carriedFrom_.empty())
-        carryKeptBits(from, s);
+    if (s == ws_.samples.Samples.size())
+        grow(from, s);
     for (const Integer q : general_)
         carryQuestion(from, s, q, false);
     // A kept question's free texts are checked with its answers. Its slots
@@ -91,10 +110,16 @@ void SampleCarrier::carry(const SampleStore& from, Long s)
     checkConditions(s);
 }
 
-void SampleCarrier::carryKeptBits(const SampleStore& from, Long first)
+// The next samples, blank with their IDs, and their kept questions.
+void SampleCarrier::grow(const SampleStore& from, Long first)
 {
     SampleStore& to = ws_.samples.Samples;
     const Long last = std::min(first + CarryChunk, from.size());
+    to.resize(last);
+    for (Long s = first; s < last; ++s)
+        to.setId(s, from.id(s));
+    if (carriedFrom_.empty())
+        return;
     if (!zuntab::maAno_carry_rangeC(static_cast<int16_t>(carriedFrom_.size()), edit_.oldLayout.data(),
                                     carriedFrom_.data(), from.allAnswers().data(), from.answerWords(),
                                     ws_.survey.AnswerLayout.data(), carriedTo_.data(), to.answers(0),
@@ -117,37 +142,63 @@ void SampleCarrier::carryQuestion(const SampleStore& from, Long s, Integer q, bo
     const Survey& survey = ws_.survey;
     SampleStore& to = ws_.samples.Samples;
     const Integer k = sourceOf_[static_cast<size_t>(q)];
+    Integer* codes = codes_.data();
     Integer n = 1;
-    codes_[0] = 0;
+    codes[0] = 0;
+    bool mapped = true;  // no answer lost its choice
+    bool withTexts = false;
     if (k >= 0) {
-        zuntab::maAno_popC(edit_.oldLayout.data(), k, from.answers(s), &n, codes_.data());
+        zuntab::maAno_popC(edit_.oldLayout.data(), k, from.answers(s), &n, codes);
         const Integer oldChoices = old_.Questions[static_cast<size_t>(k)].ChoiceCount;
         for (int i = 0; i < n; ++i) {
-            const Integer c = codes_[i];
-            codes_[i] = c >= 0 && c < oldChoices ? edit_.CnoMap(c, k) : Integer(-1);
+            const Integer c = codes[i];
+            codes[i] = c >= 0 && c < oldChoices ? edit_.CnoMap(c, k) : Integer(-1);
+            mapped = mapped && codes[i] >= 0;
         }
-        if (EssaySlots(edit_.oldLayout, k) > 0) {
-            const int first = edit_.oldLayout[static_cast<size_t>(k)].EssayOffset;
-            for (int i = 0; i < n; ++i)
-                texts_[i] = from.texts(s).text(first + i);
-        }
+        withTexts = readTexts(from.texts(s), k, n);
     }
     const Integer read = n;
-    CheckQuestionAnswers(survey, s, q, n, codes_, texts_, false, true, nullptr);
+    // Stored answers renumbered onto choices with the same attributes are as
+    // sound as they were stored; only texts may still need the checks.
+    if (!(mapped && !withTexts && renumbered_[static_cast<size_t>(q)]))
+        CheckQuestionAnswers(survey, s, q, n, codes_, texts_, false, true, nullptr);
     Integer* words = to.answers(s);
     if (overwrite) {
         const Integer every = survey.Questions[static_cast<size_t>(q)].MaxAnswers;
         zuntab::maAno_pushC(survey.AnswerLayout.data(), q, words, &every, blank_.constData());
     }
     zuntab::maAno_pushC(survey.AnswerLayout.data(), q, words, &n, codes_.constData());
-    // A text stays only beside an answer whose choice takes one.
-    const int withSlot = std::min<int>(n, EssaySlots(survey.AnswerLayout, q));
-    for (int i = 0; i < withSlot; ++i) {
-        if (!texts_[i].isEmpty() && ChoiceHasAttr(survey, q, codes_[i], AttrEssay) != 0)
-            to.texts(s).setText(survey.AnswerLayout[static_cast<size_t>(q)].EssayOffset + i, texts_[i]);
+    if (withTexts)
+        writeTexts(to.texts(s), q, std::max(read, n));
+}
+
+// The texts of k's answers read, by their place among the answers; whether
+// there was one.
+bool SampleCarrier::readTexts(const FreeTexts& texts, Integer k, Integer n)
+{
+    if (texts.isEmpty() || EssaySlots(edit_.oldLayout, k) == 0)
+        return false;
+    const int first = edit_.oldLayout[static_cast<size_t>(k)].EssayOffset;
+    bool any = false;
+    for (int i = 0; i < n; ++i) {
+        texts_[i] = texts.text(first + i);
+        any = any || !texts_[i].isEmpty();
     }
-    for (int i = 0; i < std::max(read, n); ++i)
+    return any;
+}
+
+// A text stays only beside an answer whose choice takes one; the first
+// `used` texts are emptied for the next question.
+void SampleCarrier::writeTexts(FreeTexts& texts, Integer q, int used)
+{
+    const Survey& survey = ws_.survey;
+    const int first = survey.AnswerLayout[static_cast<size_t>(q)].EssayOffset;
+    const int withSlot = EssaySlots(survey.AnswerLayout, q);
+    for (int i = 0; i < used; ++i) {
+        if (i < withSlot && !texts_[i].isEmpty() && ChoiceHasAttr(survey, q, codes_[i], AttrEssay) != 0)
+            texts.setText(first + i, texts_[i]);
         texts_[i].clear();
+    }
 }
 
 // The flags, then each condition in question order. On the general path as

@@ -21,7 +21,7 @@ namespace {
 // stored it.
 constexpr Integer EveryQuestionLine = LastParagraph - 1;
 
-// Builds the converted table beside the old one and swaps it in; false, with
+// Builds the converted table beside the old one, in place of it; false, with
 // the old table back in place, when the user stopped.
 bool ConvertSamples(Workspace& ws, const StructureEdit& edit, CarryPath path)
 {
@@ -29,9 +29,7 @@ bool ConvertSamples(Workspace& ws, const StructureEdit& edit, CarryPath path)
     const Long n = SampleCount(samples);
     SampleStore table;
     table.reshape(AnswerWordsPerSample(ws.survey));
-    table.resize(n);
-    for (Long s = 0; s < n; ++s)
-        table.setId(s, samples.Samples.id(s));
+    table.reserve(n);
     std::swap(samples.Samples, table);  // `table` now holds the samples at opening
 
     ShowProcessing(QStringLiteral("質問と選択肢の設定"), QStringLiteral("回答を新しい質問構成に移しています"),
