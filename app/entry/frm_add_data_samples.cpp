@@ -89,6 +89,9 @@ void frmAddData::ShowSample()
         writeReply(QString(), ReplyForm::Typed);
     } else {
         writeReply(sampleRTF(Dno), ReplyForm::Rich);
+        // The whole sample is shown, every question closed: no question is
+        // next, so the choices of the one shown before go.
+        listChoices(survey.QuestionCount);
         setChanged(false);
         windows().refreshSampleView(QString::number(survey.QuestionCount), txtDno->text(), txtIDno->text());
     }

@@ -10,6 +10,7 @@
 #include "model/document.h"
 #include "model/sample_table.h"
 #include "model/survey.h"
+#include "shell/concealed_results.h"
 #include "shell/frm_main.h"
 #include "shell/program_state.h"
 #include "shell/window_services.h"
@@ -84,11 +85,8 @@ void frmMain::OpenDataFile(QString path, Integer mode)
 
 void frmMain::AfterFileLoad(const QString& pagePath)
 {
-    const Survey& survey = ProgramWorkspace().survey;
     windows().showTotal(0);
-    // A questionnaire locked at level 2 shows its results only to whoever
-    // knows its password.
-    if (itemEnabled(MenuItem::mnuKey) && !itemEnabled(MenuItem::mnuStatis) && !AskPassword(survey.Password)) {
+    if (!ResultPageMayOpen()) {
         windows().unloadTotal();
         return;
     }

@@ -774,6 +774,41 @@ frmQuestion& Activate(frmQuestion& editor)
     return editor;
 }
 
+// The end row "以上↑" hides the choice part but keeps its room: nothing of
+// the question part moves, and it shows nothing of a question.
+TEST_F(QuestionEditorTest, TheEndRowHidesTheChoicesButMovesNothing)
+{
+    frmQuestion& editor = open();
+    editor.resize(1100, 640);
+    survey.Questions[2].MaxAnswers = 3;
+    const std::array<QWidget*, 5> questionControls = {editor.InsertQuestion, editor.DeleteQuestion,
+                                                      editor.QuesText[0], editor.cmdQAnum, editor.lblQLimit};
+    const auto placed = [&] {
+        test::FlushEvents();
+        std::vector<QRect> places;
+        for (QWidget* control : questionControls)
+            places.push_back(QRect(control->mapTo(&editor, QPoint()), control->size()));
+        return places;
+    };
+    choose(editor, 2, 1);
+    const std::vector<QRect> onAQuestion = placed();
+    ASSERT_EQ(editor.lblAnum->text(), QStringLiteral("3つまで"));
+    ASSERT_EQ(editor.lblQLimit->text(), QStringLiteral("限定条件はありません"));
+
+    editor.lstQno->setCurrentRow(3);
+    ASSERT_EQ(editor.lstQno->currentItem()->text(), QStringLiteral("以上↑"));
+    EXPECT_EQ(placed(), onAQuestion);
+    EXPECT_TRUE(editor.frameChoice->isHidden());
+    EXPECT_EQ(editor.lblAnum->text(), QString());
+    EXPECT_EQ(editor.lblQLimit->text(), QString());
+    EXPECT_EQ(editor.QuesText[0]->text(), QString());
+
+    choose(editor, 2, 1);
+    EXPECT_EQ(placed(), onAQuestion);
+    EXPECT_TRUE(editor.frameChoice->isVisible());
+    EXPECT_EQ(editor.lblAnum->text(), QStringLiteral("3つまで"));
+}
+
 TEST_F(QuestionEditorTest, EnterInAListGoesOnToTheTextToEdit)
 {
     frmQuestion& editor = Activate(open());

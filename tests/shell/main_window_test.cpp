@@ -239,7 +239,7 @@ TEST_F(MainWindowMenusTest, LoadPageCommandOpensTheResultDialog)
 TEST_F(MainWindowMenusTest, ImportCommandsStartTheImportWindowOnTheChosenFileOnceTheNoticeIsAccepted)
 {
     frmMain& main = Start();
-    calls.asked.clear();
+    LockAt(0);
     const QString file = WriteSurvey("answers.txt");
     ChooseFile(file);
     script.onMessage(vbOK);

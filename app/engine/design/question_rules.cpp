@@ -85,4 +85,15 @@ void CopyParentLimit(Survey& questionnaire, Integer src, Integer dst)
     }
 }
 
+QString TooLargeStructureMessage(const Survey& questionnaire)
+{
+    const SampleSize size = SampleSizeOf(questionnaire);
+    if (size.answerBits > 32767)
+        return QStringLiteral("この構成では１サンプルの回答が32767ビットを超えるため終了できません。"
+                              "質問、選択肢または回答可能数を減らしてください。");
+    return QStringLiteral("この構成では１サンプルの記述回答の欄が") + QString::number(size.freeTextSlots)
+           + QStringLiteral("個になり、記録が32767バイトを超えるため終了できません。"
+                            "記述付き選択肢のある質問またはその回答可能数を減らしてください。");
+}
+
 }  // namespace kz

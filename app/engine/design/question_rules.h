@@ -50,6 +50,10 @@ QString JoinQuestionText(const QString& name, const QString& sentence, const QSt
 // carried before (the caller re-applies it when the choices fit).
 Integer MakeNewQuestion(Survey& questionnaire, Integer q, Integer choiceCount);
 
+// Why a structure cannot be finished when its sample does not fit: too many
+// answer bits, or a record too large for its free-text slots.
+QString TooLargeStructureMessage(const Survey& questionnaire);
+
 // Question dst takes question src's condition (and so src's parent): the
 // head and the rows up to and including the first ending row.
 void CopyParentLimit(Survey& questionnaire, Integer src, Integer dst);

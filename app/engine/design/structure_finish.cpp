@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "design/question_rules.h"
 #include "design/sample_carrier.h"
 #include "document/cmd_box.h"
 #include "document/menu_state.h"
@@ -15,11 +16,6 @@
 namespace kz {
 
 namespace {
-
-// After a change of numbering every question the tables can hold gets its
-// own line, whatever the questionnaire's size, as data files have always
-// stored it.
-constexpr Integer EveryQuestionLine = LastParagraph - 1;
 
 // Builds the converted table beside the old one, in place of it; false, with
 // the old table back in place, when the user stopped.
@@ -85,9 +81,7 @@ FinishResult FinishStructureEdit(Workspace& ws, StructureEdit& edit, CarryPath p
 {
     Survey& questionnaire = ws.survey;
     if (!ComputeAnswerLayout(questionnaire)) {
-        MsgBox(QStringLiteral("この構成では１サンプルの回答が32767ビットを超えるため終了できません。"
-                              "質問、選択肢または回答可能数を減らしてください。"),
-               vbExclamation);
+        MsgBox(TooLargeStructureMessage(questionnaire), vbExclamation);
         return FinishResult::TooLarge;
     }
     HourglassScope hourglass;
@@ -105,7 +99,7 @@ FinishResult FinishStructureEdit(Workspace& ws, StructureEdit& edit, CarryPath p
             UpdateSampleLimits(ws, s);
     }
     if (edit.numberingChanged || edit.Backup[0].QuestionCount == 1)
-        OneLinePerQuestion(questionnaire, EveryQuestionLine);
+        OneLinePerQuestionAfterRenumbering(questionnaire);
     else
         ClampEntryLines(questionnaire);
     SetModified(ws.document);

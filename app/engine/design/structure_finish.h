@@ -22,9 +22,9 @@ enum class FinishResult {
 };
 
 // When edit.changed and samples exist, each sample's answers move to their
-// questions' and choices' new places (design/sample_carrier.h; `path` makes
-// every question take the general path, for tests) (answers to deleted questions go,
-// inserted questions read unanswered), answers to deleted choices are
+// questions' and choices' new places (answers to deleted questions go,
+// inserted questions read unanswered; design/sample_carrier.h, whose general
+// path `path` may ask for every question), answers to deleted choices are
 // repaired before a list is cut to its new MaxAnswers, and the answers are
 // checked by the questionnaire's CheckOptions and the questions' limits. On Finished the
 // stored limits are empty, so every sample's stored-limit flags are all on;

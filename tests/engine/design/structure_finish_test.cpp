@@ -10,12 +10,16 @@
 #include "answers/answer_check.h"
 #include "design/question_rules.h"
 #include "design/structure_finish.h"
+#include "files/data_file_load.h"
 #include "files/data_file_save.h"
+#include "files/file_header.h"
 #include "host/long_job.h"
 #include "model/answer_store.h"
 #include "model/document.h"
 #include "model/limit_depths.h"
 #include "model/question_codes.h"
+#include "reply/paragraph_table.h"
+#include "support/enter_reply.h"
 #include "support/scripted_ui.h"
 #include "support/survey_fixture.h"
 #include "support/text_setup.h"
@@ -327,6 +331,56 @@ TEST_F(StructureFinishTest, EntryLinesResetAfterANumberingChangeAndStayWithinSlo
     EXPECT_EQ(survey.ParagraphExeDLL[1], 0);
 }
 
+// The lines after a renumbering finish take every question of any size:
+// the last question is answered through the parse, and its answers and the
+// lines come back from the saved file.
+TEST_F(StructureFinishTest, TheLastQuestionIsAnsweredAfterAFinishAtEverySize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int questions : {254, 255, 256}) {
+        SCOPED_TRACE(questions);
+        Reset();
+        std::vector<Integer> maxAnswers(static_cast<size_t>(questions - 1), 1);
+        maxAnswers.push_back(2);
+        for (Integer m : maxAnswers)
+            AddQuestion(m, 4);
+        BuildLayout();
+        AddSample(1);
+        OpenStructureEdit(survey, edit_);
+        deleteChoice(1, 2);
+        insertChoice(1, 2);
+        ASSERT_EQ(FinishStructureEdit(workspace, edit_), FinishResult::Finished);
+
+        // Answers 1, 2, 3, 1, ... and 1 and 3 to the last question, a line
+        // break where the plan starts a line, as the delimited import writes.
+        QString reply;
+        int line = 0;
+        for (Integer q = 0; q < questions; ++q) {
+            if (q > 0 && LineStartsAt(survey, line, q, 0)) {
+                reply += QStringLiteral("\r\n");
+                ++line;
+            }
+            reply += q + 1 < questions ? QString::number(q % 3 + 1) : QStringLiteral("13");
+        }
+        EXPECT_EQ(line + 1, std::min(questions, 255)) << "lines of the reply";
+        ASSERT_EQ(EnterReply(workspace, 2, reply), QString());
+
+        const QString path = dir.filePath(QStringLiteral("last.kz"));
+        ASSERT_TRUE(SaveDataFile(workspace, settings, path));
+        const auto lines = survey.ParagraphStart;
+        Reset();
+        QString file = path;
+        ASSERT_EQ(LoadDataFile(workspace, settings, file, OpenQuestionnaire), 1);
+        EXPECT_EQ(survey.ParagraphStart, lines);
+        const Answers answers = AnswersOf(1);
+        ASSERT_EQ(answers.size(), static_cast<size_t>(questions));
+        EXPECT_EQ(answers[static_cast<size_t>(questions - 2)],
+                  std::vector<Integer>{Integer((questions - 2) % 3 + 1)});
+        EXPECT_EQ(answers.back(), (std::vector<Integer>{1, 3}));
+    }
+}
+
 // The question before a finish warns of a long check of the samples and
 // of stored limits in use, which the finish empties.
 TEST_F(StructureFinishTest, FinishQuestionNamesTheCheckAndTheStoredLimitsItEmpties)
@@ -353,21 +407,44 @@ TEST_F(StructureFinishTest, FinishQuestionNamesTheCheckAndTheStoredLimitsItEmpti
     EXPECT_EQ(FinishConfirmation(survey, false), finish) << "a head alone is no limit in use";
 }
 
+// A structure whose sample would not fit is refused, saying what is too
+// large: the answers' bits, or the record with its free-text slots.
 TEST_F(StructureFinishTest, TooLargeARecordIsRefusedBeforeAnythingChanges)
 {
-    build({1}, 2);
-    SetAnswers(1, {{2}});
-    const SampleStore before = samples.Samples;
-    for (int q = 1; q < 40; ++q)
-        insertQuestion(static_cast<Integer>(q), MaxChoices);
-    for (int q = 1; q < 40; ++q)
-        survey.Questions[q].MaxAnswers = 120;
-    ui_.expectBox(vbOK);
-    EXPECT_EQ(FinishStructureEdit(workspace, edit_), FinishResult::TooLarge);
-    EXPECT_TRUE(ui_.boxes().back().prompt.contains(QStringLiteral("32767")));
-    EXPECT_EQ(samples.Samples, before);
-    EXPECT_EQ(survey.QuestionCount, 40);  // the editor stays open on the edited structure
-    EXPECT_EQ(ui_.beeps(), 0);
+    const struct {
+        const char* name;
+        Integer choiceCount;
+        bool freeText;
+        QString message;
+    } cases[] = {
+        {"33,600 answer bits", MaxChoices, false,
+         QStringLiteral("この構成では１サンプルの回答が32767ビットを超えるため終了できません。"
+                        "質問、選択肢または回答可能数を減らしてください。")},
+        {"16,563 answer bits, 8,280 free-text slots", 2, true,
+         QStringLiteral(
+             "この構成では１サンプルの記述回答の欄が8280個になり、記録が32767バイトを超えるため終了できません。"
+             "記述付き選択肢のある質問またはその回答可能数を減らしてください。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        build({1}, 2);
+        SetAnswers(1, {{2}});
+        const SampleStore before = samples.Samples;
+        const int questions = c.freeText ? 70 : 40;
+        for (int q = 1; q < questions; ++q) {
+            insertQuestion(static_cast<Integer>(q), c.choiceCount);
+            survey.Questions[q].MaxAnswers = 120;
+            if (c.freeText)
+                survey.Choices(q, 1).Attr = 1 << AttrEssay;
+        }
+        ui_.expectBox(vbOK);
+        EXPECT_EQ(FinishStructureEdit(workspace, edit_), FinishResult::TooLarge);
+        EXPECT_EQ(ui_.boxes().back().prompt, c.message);
+        EXPECT_EQ(samples.Samples, before);
+        EXPECT_EQ(survey.QuestionCount, questions);  // the editor stays open on the edited structure
+        EXPECT_EQ(ui_.beeps(), 0);
+    }
 }
 
 TEST_F(StructureFinishTest, TheFinishBeepsAtItsEndAlsoAfterAStop)
