@@ -4,8 +4,6 @@
 // no branch per slot; and each sample's new words are written from the first
 // upwards, each once.
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -19,7 +17,8 @@ namespace {
 constexpr int kStepBits = 48;
 constexpr int kWindowWords = 4;
 
-uint64_t lowBits(int bits) { return bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1; }
+// At most kStepBits bits.
+uint64_t lowBits(int bits) { return (uint64_t{1} << bits) - 1; }
 
 // Bits read together; of the lists of several slots among them, as bits of
 // the step: all their slots, the bits below each slot's highest and the
