@@ -396,8 +396,7 @@ void frmQuestion::lstCno_Click()
     const Integer c = static_cast<Integer>(row);
     if (realChoice(q, c)) {
         ChoiceText->setText(survey.Choices(q, c).Text);
-        for (int i = 0; i < 6; ++i)
-            setBox(i, ChoiceHasAttr(survey, q, c, static_cast<Integer>(i)) != 0);
+        showAttributes(q, c);
     } else {
         ChoiceText->clear();
         setBox(AttrEssay, false);

@@ -24,6 +24,20 @@ Integer FittingCodeStyle(Integer style, Integer choiceCount)
     return choiceCount > MostChoicesOfStyle[style] ? Integer(0) : style;
 }
 
+ChoiceAttrChange ChangedChoiceAttr(Integer attr, Integer bit, bool on)
+{
+    const auto mask = [](Integer b) { return static_cast<int>(BitMaskI[static_cast<size_t>(b)]); };
+    int after = on ? attr | mask(bit) : attr & ~mask(bit);
+    if (on && bit == AttrQuantity)
+        after = (after | mask(AttrEssay)) & ~mask(AttrCoded);
+    else if (on && bit == AttrCoded)
+        after = (after | mask(AttrEssay)) & ~mask(AttrQuantity);
+    else if (!on && bit == AttrEssay)
+        after &= ~(mask(AttrQuantity) | mask(AttrCoded));
+    const int checked = mask(AttrEssay) | mask(AttrExclusive);
+    return {static_cast<Integer>(after), ((attr ^ after) & checked) != 0};
+}
+
 std::pair<double, double> OrderedBounds(double low, double high)
 {
     return high < low ? std::pair{high, low} : std::pair{low, high};

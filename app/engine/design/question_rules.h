@@ -1,5 +1,6 @@
 // The question editor's rules that compute something: which symbol set a
-// question's choices fit, the quantity bounds, whether a text file can serve
+// question's choices fit, the attributes that follow a ticked or cleared
+// attribute, the quantity bounds, whether a text file can serve
 // as a code table, the "other" choice already marked, a new question's
 // record and the hierarchy's condition copy.
 #pragma once
@@ -20,6 +21,16 @@ struct Survey;
 // shows when `style` is chosen: the style itself when every choice has a
 // symbol in it, otherwise 0 ("0-127").
 Integer FittingCodeStyle(Integer style, Integer choiceCount);
+
+// What follows when the user ticks (on) or clears one attribute bit of a
+// choice whose bits are `attr`: a quantity or coded free text comes with the
+// free text, and the free text cleared takes both with it; quantity and code
+// exclude each other. The other bits stay.
+struct ChoiceAttrChange {
+    Integer attr = 0;            // every bit after the change
+    bool checksSamples = false;  // the free-text or exclusive bit changes: stored answers are checked again
+};
+ChoiceAttrChange ChangedChoiceAttr(Integer attr, Integer bit, bool on);
 
 // A quantity's bounds as entered, the smaller first.
 std::pair<double, double> OrderedBounds(double low, double high);
