@@ -49,6 +49,16 @@ QLabel* ValueLabel(const QString& name, QWidget* parent)
     return label;
 }
 
+// A number box as wide as the largest number it shows, whatever it shows:
+// the buttons beside it stay under the mouse that is about to click them.
+QLabel* NumberLabel(const QString& name, QWidget* parent)
+{
+    QLabel* label = ValueLabel(name, parent);
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 2 * label->frameWidth());
+    return label;
+}
+
 }  // namespace
 
 frmQuestion::frmQuestion() : KzForm(QStringLiteral("frmQuestion"))
@@ -102,7 +112,7 @@ QLayout* frmQuestion::buildQuestionPart()
     lstQno->setObjectName(QStringLiteral("lstQno"));
     lstQno->installEventFilter(this);
     Label8 = Label(QStringLiteral("Label8"), QStringLiteral("質問番号"), Frame1);
-    lblQno = ValueLabel(QStringLiteral("lblQno"), Frame1);
+    lblQno = NumberLabel(QStringLiteral("lblQno"), Frame1);
     InsertQuestion = Button(QStringLiteral("InsertQuestion"), QStringLiteral("質問挿入(&Q)"), Frame1);
     DeleteQuestion = Button(QStringLiteral("DeleteQuestion"), QStringLiteral("質問削除(&R)"), Frame1);
     Label1 = Label(QStringLiteral("Label1"), QStringLiteral("質問名(Q):"), Frame1);
@@ -193,7 +203,7 @@ QFrame* frmQuestion::buildChoicePart()
     lstCno->setObjectName(QStringLiteral("lstCno"));
     lstCno->installEventFilter(this);
     Label9 = Label(QStringLiteral("Label9"), QStringLiteral("選択肢番号"), frameChoice);
-    lblCno = ValueLabel(QStringLiteral("lblCno"), frameChoice);
+    lblCno = NumberLabel(QStringLiteral("lblCno"), frameChoice);
     InsertChoice = Button(QStringLiteral("InsertChoice"), QStringLiteral("選択肢挿入(&C)"), frameChoice);
     DeleteChoice = Button(QStringLiteral("DeleteChoice"), QStringLiteral("選択肢削除(&M)"), frameChoice);
     cmdAuto = Button(QStringLiteral("cmdAuto"), QStringLiteral("一括入力(&A)"), frameChoice);

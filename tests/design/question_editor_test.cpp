@@ -809,6 +809,47 @@ TEST_F(QuestionEditorTest, TheEndRowHidesTheChoicesButMovesNothing)
     EXPECT_EQ(editor.lblAnum->text(), QStringLiteral("3つまで"));
 }
 
+// The number boxes keep their width whatever they show: a question or choice
+// number of three digits neither widens the window nor moves a button.
+TEST_F(QuestionEditorTest, ThreeDigitNumbersMoveNothing)
+{
+    const Integer wide = AddQuestion(1, MaxChoices);
+    while (survey.QuestionCount < 101)
+        AddQuestion(1, 4);
+    BuildLayout();
+    frmQuestion& editor = open();
+    const std::array<QWidget*, 7> controls = {editor.InsertQuestion, editor.DeleteQuestion, editor.cmdQAnum,
+                                              editor.InsertChoice,   editor.DeleteChoice,   editor.cmdAuto,
+                                              editor.cmdDo};
+    const auto placed = [&] {
+        test::FlushEvents();
+        std::vector<QRect> places{editor.geometry()};
+        for (QWidget* control : controls)
+            places.push_back(QRect(control->mapTo(&editor, QPoint()), control->size()));
+        return places;
+    };
+    choose(editor, 0, 1);
+    const std::vector<QRect> onOneDigit = placed();
+
+    const struct {
+        const char* name;
+        int q;
+        int c;
+        const char* questionNumber;
+        const char* choiceNumber;
+    } cases[] = {
+        {"choice 127", wide, MaxChoices - 1, "4", "127"},
+        {"question 101", survey.QuestionCount - 1, 3, "101", "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose(editor, c.q, c.c);
+        ASSERT_EQ(editor.lblQno->text(), QLatin1String(c.questionNumber));
+        ASSERT_EQ(editor.lblCno->text(), QLatin1String(c.choiceNumber));
+        EXPECT_EQ(placed(), onOneDigit);
+    }
+}
+
 TEST_F(QuestionEditorTest, EnterInAListGoesOnToTheTextToEdit)
 {
     frmQuestion& editor = Activate(open());
