@@ -22,7 +22,10 @@ constexpr Qt::Alignment ValueAlignment = Qt::AlignRight | Qt::AlignVCenter;
 
 }  // namespace
 
-int frmGridBase::scaled(double twips) const { return static_cast<int>(std::lround(twips * FontScale)); }
+int frmGridBase::scaled(double twips) const
+{
+    return static_cast<int>(std::lround(twips * static_cast<double>(FontScale)));
+}
 
 void frmGridBase::SaveColumnWidths()
 {

@@ -91,8 +91,9 @@ void RunCountSheet(const Workspace& ws, CountSheet& sheet, const DisplayMenus& m
     // status names the column.
     const Long sampleCount = static_cast<Long>(ws.samples.Samples.size());
     const qint64 perColumn = qint64{sampleCount} + 1;
-    LongJob job(qint64{option.LimitCount} * perColumn, {}, LongJob::Bar::Fills,
-                [&](const QString&, float share) { return view.showProgress(FormatPercent(share, 0)); });
+    LongJob job(qint64{option.LimitCount} * perColumn, {}, LongJob::Bar::Fills, [&](const QString&, float share) {
+        return view.showProgress(FormatPercent(static_cast<double>(share), 0));
+    });
     QString status;
     const auto showStatus = [&](Integer q, int L) {
         status = StatusText(option, q, L);

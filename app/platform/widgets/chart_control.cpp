@@ -72,9 +72,9 @@ void ChartControl::setStacking(bool stacking)
     redraw();
 }
 
-void ChartControl::setChartData(const QList<QVariantList>& data)
+void ChartControl::setChartData(const QList<QVariantList>& table)
 {
-    table_ = ChartTable::fromData(data);
+    table_ = ChartTable::fromData(table);
     redraw();
 }
 
