@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "runtime/address_sanitizer.h"
 #include "runtime/binary_file.h"
 
 using namespace kz;
@@ -265,9 +266,8 @@ TEST(BinaryFile, RemainingBytesOfADeviceThatAnnouncesNoSize)
 
 TEST(BinaryFile, RemainingBytesAreReadIntoMemoryNothingFilledFirst)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer fills the memory it hands out";
-#endif
+    if (AddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer fills the memory it hands out";
     // At the first read into a buffer of 16 MB its last page has no memory
     // yet: nothing wrote the buffer before.
     struct Probe : ReadBuffer {

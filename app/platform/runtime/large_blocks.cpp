@@ -5,23 +5,15 @@
 #include <cstdlib>
 #include <sys/mman.h>
 
+#include "runtime/address_sanitizer.h"
+
 namespace kz {
 namespace {
 
 constexpr size_t HugePage = size_t(2) << 20;
 
 // The address sanitizer checks only the memory it hands out itself.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool OwnMappings = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool OwnMappings = false;
-#else
-constexpr bool OwnMappings = true;
-#endif
-#else
-constexpr bool OwnMappings = true;
-#endif
+constexpr bool OwnMappings = !AddressSanitizer;
 
 std::atomic<size_t> mappedBytes{0};
 

@@ -317,9 +317,11 @@ protected:
             for (int c = 1; c < n; ++c)
                 survey.Choices(q, c).Text = uniqueText();
             survey.Choices(q, n - 1).Attr = 1 << AttrOther;
-            if (q >= 4)  // conditions on earlier questions
-                survey.QuestionLimit[static_cast<size_t>(q)][1] =
-                    LimitItem{3, MakeQC(static_cast<Integer>(pick(0, 3)), static_cast<Integer>(pick(1, 2)))};
+            if (q >= 4) {  // conditions on earlier questions, drawn in one order with any compiler
+                const auto question = static_cast<Integer>(pick(0, 3));
+                const auto choice = static_cast<Integer>(pick(1, 2));
+                survey.QuestionLimit[static_cast<size_t>(q)][1] = LimitItem{3, MakeQC(question, choice)};
+            }
         }
         BuildLayout();
         for (Long s = 0; s < 40; ++s) {
@@ -356,6 +358,9 @@ protected:
             for (int c = 0; c < survey.Questions[src].ChoiceCount; ++c)
                 survey.Choices(q, c) = survey.Choices(src, c);
             survey.QuestionLimit[static_cast<size_t>(q)] = survey.QuestionLimit[static_cast<size_t>(src)];
+            // Another question, which no condition names: a condition on the
+            // original loses its row when the original is deleted.
+            survey.Questions[q].Text = uniqueText();
             edit_.changed = edit_.numberingChanged = true;
             break;
         }
