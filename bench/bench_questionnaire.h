@@ -2,7 +2,7 @@
 // choices, 15 triple answers of 10 choices and 5 single answers whose last
 // choice takes free text (42 bytes of packed answers a sample), with n
 // samples answering at random and every fifth one with a free text, built
-// in a workspace.
+// in a workspace. Other numbers of questions keep those shares.
 #pragma once
 
 #include <QString>
@@ -29,17 +29,19 @@ inline void AddBenchQuestion(Survey& survey, Integer maxAnswers, Integer choiceC
         survey.Choices(q, choiceCount - 1).Attr = 1 << AttrEssay;
 }
 
-inline void BuildBenchQuestionnaire(Workspace& ws, Long n)
+inline void BuildBenchQuestionnaire(Workspace& ws, Long n, int questions = 60)
 {
     ws = Workspace{};
     InitBitMasks();
     Survey& survey = ws.survey;
     survey.Title = QStringLiteral("性能測定");
-    for (int q = 0; q < 40; ++q)
+    const int singles = questions * 2 / 3;
+    const int triples = questions / 4;
+    for (int q = 0; q < singles; ++q)
         AddBenchQuestion(survey, 1, 5, false);
-    for (int q = 0; q < 15; ++q)
+    for (int q = 0; q < triples; ++q)
         AddBenchQuestion(survey, 3, 10, false);
-    for (int q = 0; q < 5; ++q)
+    for (int q = singles + triples; q < questions; ++q)
         AddBenchQuestion(survey, 1, 4, true);
     ComputeAnswerLayout(survey);
 

@@ -2,10 +2,13 @@
 // samples for the save, and loads from 10,000 to 5,000,000 samples, whose
 // time and heap per sample show whether they grow linearly. The heap counts
 // the ordinary heap and the huge-page blocks of the sample store; "beside"
-// is what a sample takes beyond its answer words and text characters.
+// is what a sample takes beyond its answer words and text characters. The
+// opening of 1 and 5 million samples of 100 questions also reports the
+// resident memory the open takes at its peak and once it is done.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -29,18 +32,42 @@ QTemporaryDir& Folder()
     return folder;
 }
 
-QString BenchFile(Long n) { return Folder().filePath(QStringLiteral("bench%1.kz").arg(n)); }
+QString BenchFile(Long n, int questions = 60)
+{
+    return Folder().filePath(QStringLiteral("bench%1x%2.kz").arg(n).arg(questions));
+}
 
 // The file of n samples, built and saved at its first use.
-QString SavedFile(Long n)
+QString SavedFile(Long n, int questions = 60)
 {
     Settings& settings = bench::BenchSettings();
-    const QString file = BenchFile(n);
+    const QString file = BenchFile(n, questions);
     if (!QFileInfo::exists(file)) {
-        bench::BuildBenchQuestionnaire(bench::BenchWorkspace(), n);
+        bench::BuildBenchQuestionnaire(bench::BenchWorkspace(), n, questions);
         SaveDataFile(bench::BenchWorkspace(), settings, file);
     }
     return file;
+}
+
+// A field of /proc/self/status in MB: VmRSS the resident memory now, VmHWM
+// its peak since the peak was last reset.
+double ResidentMB(const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// The resident memory's peak starts again from what is resident now.
+void ResetResidentPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 size_t HeapInUse()
@@ -114,8 +141,39 @@ void BM_LoadDataFile(benchmark::State& state)
     state.counters["MB_per_s"] = static_cast<double>(QFileInfo(file).size()) / 1e6 / seconds;
 }
 
+// The open's peak and steady resident memory above that of the program
+// before it (the previous table given back), and their ratio.
+void BM_OpenPeakMemory(benchmark::State& state)
+{
+    SampleTable& samples = bench::BenchWorkspace().samples;
+    Settings& settings = bench::BenchSettings();
+    const auto n = static_cast<Long>(state.range(0));
+    const QString file = SavedFile(n, 100);
+    for (auto _ : state) {
+        state.PauseTiming();
+        samples.Samples = {};
+        // The heap given back too, so that the open cannot reuse it unseen.
+        malloc_trim(0);
+        const double before = ResidentMB("VmRSS");
+        ResetResidentPeak();
+        state.ResumeTiming();
+        QString name = file;
+        if (LoadDataFile(bench::BenchWorkspace(), settings, name, OpenQuestionnaire) != DataFileLoaded)
+            state.SkipWithError("load failed");
+        state.PauseTiming();
+        const double peak = ResidentMB("VmHWM") - before;
+        const double steady = ResidentMB("VmRSS") - before;
+        state.counters["peak_MB"] = peak;
+        state.counters["steady_MB"] = steady;
+        state.counters["peak_per_steady"] = peak / steady;
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = static_cast<double>(QFileInfo(file).size()) / 1e6;
+}
+
 }  // namespace
 
+BENCHMARK(BM_OpenPeakMemory)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveDataFile)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BuildSampleBlocks)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadDataFile)

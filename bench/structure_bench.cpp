@@ -1,24 +1,45 @@
-// The finish of a structure change over a million samples of the benchmark
+// The finish of a structure change over samples of the benchmark
 // questionnaire (60 questions): a question inserted at the front and a choice
-// deleted, then every sample carried over to the new structure. Reports the
-// time of the finish and the peak resident memory before and after it (the
+// deleted, then every sample carried over to the new structure. The samples
+// come from a data file, whose load is timed in the same iteration: the
+// finish's CPU time against the load's shows what the conversion costs
+// beyond reading the samples at all. Reported: CPU ms of both, their ratio,
+// CPU ns per sample, and the peak resident memory of the finish alone (the
 // old and the new sample table coexist until the swap).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <ctime>
 
 #include "bench_questionnaire.h"
 #include "bench_state.h"
 #include "design/structure_finish.h"
-#include "texts/choice_texts.h"
+#include "files/data_file_load.h"
+#include "files/data_file_save.h"
+#include "files/file_header.h"
 
 namespace {
 
 using namespace kz;
 
-constexpr Long kSamples = 1'000'000;
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
-// VmHWM of this process in MB: the peak resident set so far.
+// The peak resident set from now on: VmHWM set back to the resident set.
+void ResetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// VmHWM of this process in MB.
 double PeakResidentMB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -33,42 +54,54 @@ double PeakResidentMB()
 void InsertFrontQuestionAndDeleteChoice(StructureEdit& edit)
 {
     Survey& survey = bench::BenchWorkspace().survey;
-    ShiftStructure(survey, edit, 0, -1, +1);
-    survey.Questions[0] = {QStringLiteral("新しい質問\r\r\r").leftJustified(128, u' '), 1, 4, 0};
-    SetChoiceText(survey, 0, 0, QStringLiteral("無回答"));
-    survey.Choices(0, 0).Attr = 1 << AttrExclusive;
-    for (Integer c = 1; c < 4; ++c)
-        SetChoiceText(survey, 0, c, QString());
-    survey.QuestionLimit[0] = Condition{};
-    --survey.Questions[45].ChoiceCount;  // a triple answer of 10 choices
-    ShiftStructure(survey, edit, 45, 3, -1);
-    edit.changed = edit.numberingChanged = true;
+    InsertNewQuestion(survey, edit, 0, 4);
+    DeleteChoiceAt(survey, edit, 45, 3);  // a triple answer of 10 choices
 }
 
 void BM_FinishStructureChange(benchmark::State& state)
 {
-    const Survey& survey = bench::BenchWorkspace().survey;
+    Workspace& ws = bench::BenchWorkspace();
+    const auto n = static_cast<Long>(state.range(0));
+    QTemporaryDir folder;
+    QString file = folder.filePath(QStringLiteral("bench.kz"));
+    bench::BuildBenchQuestionnaire(ws, n);
+    if (!SaveDataFile(ws, bench::BenchSettings(), file))
+        state.SkipWithError("the save failed");
     for (auto _ : state) {
         state.PauseTiming();
-        bench::BuildBenchQuestionnaire(bench::BenchWorkspace(), kSamples);
+        ws.samples.Samples.clear();
+        const double loadStart = CpuSeconds();
+        if (LoadDataFile(ws, bench::BenchSettings(), file, OpenQuestionnaire) != DataFileLoaded)
+            state.SkipWithError("the load failed");
+        const double loadSeconds = CpuSeconds() - loadStart;
         static StructureEdit edit;
-        OpenStructureEdit(survey, edit);
+        OpenStructureEdit(ws.survey, edit);
         InsertFrontQuestionAndDeleteChoice(edit);
-        const double peakBefore = PeakResidentMB();
+        ResetPeakResident();
+        const double finishStart = CpuSeconds();
         state.ResumeTiming();
 
-        const FinishResult result = FinishStructureEdit(bench::BenchWorkspace(), edit);
+        const FinishResult result = FinishStructureEdit(ws, edit);
 
         state.PauseTiming();
+        const double finishSeconds = CpuSeconds() - finishStart;
         if (result != FinishResult::Finished)
             state.SkipWithError("the finish did not complete");
-        state.counters["peak_MB_before"] = peakBefore;
-        state.counters["peak_MB_after"] = PeakResidentMB();
+        state.counters["load_cpu_ms"] = loadSeconds * 1e3;
+        state.counters["finish_cpu_ms"] = finishSeconds * 1e3;
+        state.counters["finish_per_load"] = finishSeconds / loadSeconds;
+        state.counters["finish_ns_per_sample"] = finishSeconds * 1e9 / static_cast<double>(n);
+        state.counters["finish_peak_MB"] = PeakResidentMB();
         state.ResumeTiming();
     }
 }
 
 }  // namespace
 
-BENCHMARK(BM_FinishStructureChange)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FinishStructureChange)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(5'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_MAIN();

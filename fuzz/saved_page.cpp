@@ -82,8 +82,7 @@ QByteArray SavedPage(const Workspace& ws, const PageRequest& request)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     BinaryWriter out(buffer);
-    WritePage(out, page);
-    Require(out.ok(), "a page cannot be written");
+    Require(WritePage(out, page) && out.ok(), "a page cannot be written");
     return buffer.data();
 }
 

@@ -39,6 +39,21 @@ KZ_EXPORT void maAno_pop_verstC(int16_t n, const AnswerLayoutRec* layout, const 
 KZ_EXPORT void maAno_push_verstC(int16_t n, const AnswerLayoutRec* layout, int16_t* packed, const int16_t* counts,
                                  const int16_t* values);
 
+/* Carries the answers of n questions of the samples first .. last - 1 (none
+ * when last <= first) from one layout to another without decoding them, and
+ * writes each of those samples' new words whole: question from[k] of
+ * oldLayout, in the words at oldPacked + s * oldStride, becomes question
+ * to[k] of newLayout, in the words at newPacked + s * newStride (strides in
+ * 16-bit words, each sample's words with the spare word after its answer
+ * bits), to ascending; every other bit of the new words becomes 0. Both
+ * layouts give each pair the same Slots and BitsPerSlot. A question's items
+ * after its terminating 0 come out 0, as a question pushed anew into 0 bits
+ * leaves them. */
+KZ_EXPORT void maAno_carry_rangeC(int16_t n, const AnswerLayoutRec* oldLayout, const int16_t* from,
+                                  const int16_t* oldPacked, int32_t oldStride, const AnswerLayoutRec* newLayout,
+                                  const int16_t* to, int16_t* newPacked, int32_t newStride, int32_t first,
+                                  int32_t last);
+
 /* -1 when the sample meets the condition, 0 when not. */
 KZ_EXPORT int16_t lmDoC(const LimitItem* cond, const AnswerLayoutRec* layout, int16_t flags, const int16_t* packed);
 /* When the sample meets the condition, adds its answers to question q

@@ -91,7 +91,7 @@ void frmAutoQ::feedLines()
         }
     }
     txtData->clear();
-    MsgBox(QStringLiteral("終了しました"));
+    MsgBox(BulkEntryEndMessage(lines));
     cmdDo->setEnabled(true);
     widgets::Forms::unload(*this);
 }

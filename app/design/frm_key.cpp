@@ -13,6 +13,7 @@
 #include "shell/password_box.h"
 #include "shell/program_state.h"
 #include "shell/useful_controls.h"
+#include "shell/window_services.h"
 #include "widgets/named_control.h"
 
 namespace kz {
@@ -76,7 +77,7 @@ void frmKey::buildControls()
 
     MakePasswordBox(Word, QStringLiteral("パスワードはすべて半角英６文字です"), [this] { Unlock->click(); });
     MakePasswordBox(NewWord, QStringLiteral("パスワードはすべて半角英文字です"), [this] { ChangeKey->click(); });
-    connect(Lock, &QPushButton::clicked, this, [] { LockMenus(ProgramWorkspace().document); });
+    connect(Lock, &QPushButton::clicked, this, &frmKey::lock);
     connect(Unlock, &QPushButton::clicked, this, &frmKey::unlock);
     connect(ChangeKey, &QPushButton::clicked, this, &frmKey::changeKey);
     connect(Close, &QPushButton::clicked, this, &QWidget::hide);
@@ -112,6 +113,14 @@ void frmKey::chooseLevel(int level)
     DocumentState& document = ProgramWorkspace().document;
     document.ProtectLevel = static_cast<Integer>(level);
     SetModified(document);
+}
+
+void frmKey::lock()
+{
+    DocumentState& document = ProgramWorkspace().document;
+    LockMenus(document);
+    // What the level switches off is not left open either.
+    windows().unloadLockedWindows(document.ProtectLevel);
 }
 
 void frmKey::unlock()

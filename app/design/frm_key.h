@@ -41,6 +41,7 @@ private:
     void buildControls();
     void showLockState();
     void chooseLevel(int level);
+    void lock();
     void unlock();
     void changeKey();
 };

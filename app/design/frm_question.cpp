@@ -184,6 +184,11 @@ QFrame* frmQuestion::buildChoicePart()
 {
     frameChoice = new QFrame(Frame1);
     frameChoice->setObjectName(QStringLiteral("frameChoice"));
+    // Hidden on the end row, it keeps its room: the question's controls
+    // stay where they were, under the mouse that is about to click them.
+    QSizePolicy keepsRoom = frameChoice->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    frameChoice->setSizePolicy(keepsRoom);
     lstCno = new QListWidget(frameChoice);
     lstCno->setObjectName(QStringLiteral("lstCno"));
     lstCno->installEventFilter(this);
@@ -349,6 +354,11 @@ void frmQuestion::lstQno_Click()
     if (!realQuestion(q)) {
         for (QLineEdit* box : QuesText)
             box->clear();
+        // Nor condition nor answer count: the end row is no question. The
+        // condition's box keeps the height its text gave it.
+        lblQLimit->setMinimumHeight(lblQLimit->height());
+        lblQLimit->clear();
+        lblAnum->clear();
         lstCno->clear();
         frameChoice->hide();
         return;
@@ -372,6 +382,7 @@ void frmQuestion::lstQno_Click()
         lstCno->setCurrentRow(std::min(1, lstCno->count() - 1));
     }
     lstCno_Click();
+    lblQLimit->setMinimumHeight(0);
     lblQLimit->setText(ConditionText(survey, survey.QuestionLimit[q], true));
     showAnswerCount();
 }
@@ -385,8 +396,7 @@ void frmQuestion::lstCno_Click()
     const Integer c = static_cast<Integer>(row);
     if (realChoice(q, c)) {
         ChoiceText->setText(survey.Choices(q, c).Text);
-        for (int i = 0; i < 6; ++i)
-            setBox(i, ChoiceHasAttr(survey, q, c, static_cast<Integer>(i)) != 0);
+        showAttributes(q, c);
     } else {
         ChoiceText->clear();
         setBox(AttrEssay, false);

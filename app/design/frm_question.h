@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "design/essay_coding.h"
 #include "design/structure_edit.h"
@@ -92,10 +93,11 @@ private:
     void lstCno_Click();
     void refreshChoiceRow(Integer q, Integer c);
     void showAnswerCount();
-    void applyCodeStyle(Integer style);
 
     bool ConfirmSampleChange();
-    void markChanged(bool numbering);
+    // 要回答チェック shows while samples wait for their conversion.
+    void showChanged();
+    std::optional<Condition> editCondition(const Condition& start);
 
     void QuesText_LostFocus();
     void ChoiceText_LostFocus();
@@ -104,6 +106,8 @@ private:
     bool InsertChoice_Click();  // whether a choice was inserted
     void DeleteChoice_Click();
     void chkStatus_Click(int index);
+    void showAttributes(Integer q, Integer c);
+    void offerCodeRemoval(Integer q, Integer c);
     void askQuantityBounds(Integer q, Integer c);
     void chooseCodeTable(Integer q, Integer c);
     void offerOtherSwap(Integer q, Integer c);

@@ -22,27 +22,18 @@ namespace kz {
 
 using widgets::Forms;
 
-// The symbol set chosen for the current question, kept only when its
-// choices fit it.
-void frmQuestion::applyCodeStyle(Integer style)
+void frmQuestion::optChr_Click(int index)
 {
     Survey& survey = ProgramWorkspace().survey;
     const Integer q = CurrentQuestion();
-    if (!realQuestion(q))
-        return;
-    survey.Questions[q].CodeStyle = FittingCodeStyle(style, ChoiceCountOf(q));
-}
-
-void frmQuestion::optChr_Click(int index)
-{
-    const Survey& survey = ProgramWorkspace().survey;
-    const Integer q = CurrentQuestion();
     if (!realQuestion(q) || survey.Questions[q].CodeStyle == index)
         return;
-    applyCodeStyle(static_cast<Integer>(index));
+    SetCodeStyle(survey, q, static_cast<Integer>(index));
     selectQuestion(q);
 }
 
+// The rules give the attributes that follow the click; the boxes show them
+// and the questions that go with a bit come after.
 void frmQuestion::chkStatus_Click(int index)
 {
     Survey& survey = ProgramWorkspace().survey;
@@ -52,48 +43,43 @@ void frmQuestion::chkStatus_Click(int index)
     const bool ticked = chkStatus[static_cast<size_t>(index)]->isChecked();
     if (!realChoice(q, c) || ticked == (ChoiceHasAttr(survey, q, c, bit) != 0))
         return;
-    if (bit == AttrEssay || bit == AttrExclusive) {
-        if (!ConfirmSampleChange()) {
-            if (bit == AttrEssay && ticked) {
-                setBox(AttrQuantity, false);
-                setBox(AttrCoded, false);
-            }
-            setBox(index, !ticked);
-            return;
-        }
-        markChanged(false);
+    const Integer before = survey.Choices(q, c).Attr;
+    const ChoiceAttrChange change = ChangedChoiceAttr(before, bit, ticked);
+    if (change.checksSamples && !ConfirmSampleChange()) {
+        showAttributes(q, c);
+        return;
     }
-    ToggleChoiceAttr(survey, q, c, bit);
-    if (bit == AttrEssay && !ticked) {
-        setBox(AttrQuantity, false);
-        setBox(AttrCoded, false);
-    }
-    if ((bit == AttrQuantity || bit == AttrCoded) && ticked) {
-        setBox(AttrEssay, true);
-        // Declined at the sample question: the box was set back.
-        if (ChoiceHasAttr(survey, q, c, bit) == 0) {
-            refreshChoiceRow(q, c);
-            return;
-        }
-    }
-    if (bit == AttrQuantity && ticked) {
-        setBox(AttrCoded, false);
+    SetChoiceAttributes(survey, *edit_, q, c, change.attr);
+    showChanged();
+    showAttributes(q, c);
+    const auto has = [](Integer attr, Integer b) { return (attr & BitMaskI[static_cast<size_t>(b)]) != 0; };
+    const auto turnedOn = [&](Integer b) { return !has(before, b) && has(change.attr, b); };
+    if (has(before, AttrCoded) && !has(change.attr, AttrCoded))
+        offerCodeRemoval(q, c);
+    if (turnedOn(AttrQuantity))
         askQuantityBounds(q, c);
-    }
-    if (bit == AttrCoded && ticked) {
-        setBox(AttrQuantity, false);
+    if (turnedOn(AttrCoded))
         chooseCodeTable(q, c);
-    }
-    if (bit == AttrCoded && !ticked) {
-        survey.Choices(q, c).CodeFile.clear();
-        if (!lblChanged->isHidden())
-            MsgBox(QStringLiteral("コードを消すのは要回答チェックが表示されていない時だけ出来ます。"));
-        else if (MsgBox(QStringLiteral("コ－ドを消しますか？"), vbYesNo) == vbYes)
-            AssignEssayCodes(q, c, EssayCoding::RemoveCodes);
-    }
-    if (bit == AttrOther && ticked)
+    if (turnedOn(AttrOther))
         offerOtherSwap(q, c);
     refreshChoiceRow(q, c);
+}
+
+// The boxes show the choice's stored bits; set so, they run no rules.
+void frmQuestion::showAttributes(Integer q, Integer c)
+{
+    const Survey& survey = ProgramWorkspace().survey;
+    for (int i = 0; i < 6; ++i)
+        setBox(i, ChoiceHasAttr(survey, q, c, static_cast<Integer>(i)) != 0);
+}
+
+// The code bit cleared: the codes in the existing free texts may go too.
+void frmQuestion::offerCodeRemoval(Integer q, Integer c)
+{
+    if (!lblChanged->isHidden())
+        MsgBox(QStringLiteral("コードを消すのは要回答チェックが表示されていない時だけ出来ます。"));
+    else if (MsgBox(QStringLiteral("コ－ドを消しますか？"), vbYesNo) == vbYes)
+        AssignEssayCodes(q, c, EssayCoding::RemoveCodes);
 }
 
 void frmQuestion::askQuantityBounds(Integer q, Integer c)
@@ -161,7 +147,8 @@ void frmQuestion::offerOtherSwap(Integer q, Integer c)
                    + ChoiceLabel(survey, q, k, true, false) + QStringLiteral("がその他選択肢でしたが、交替しますか"),
                vbYesNo)
         == vbYes) {
-        survey.Choices(q, k).Attr = static_cast<Integer>(survey.Choices(q, k).Attr & ~BitMaskI[AttrOther]);
+        SetChoiceAttributes(survey, *edit_, q, k,
+                            ChangedChoiceAttr(survey.Choices(q, k).Attr, AttrOther, false).attr);
         refreshChoiceRow(q, k);
     }
 }
@@ -183,11 +170,10 @@ void frmQuestion::cmdQAnum_Click()
     const QPointer<frmQAnum> dialog = &Forms::instance<frmQAnum>();
     dialog->setQuestion(q, survey.Questions[q].MaxAnswers);
     dialog->showModal();
-    markChanged(false);
-    if (dialog) {
-        survey.Questions[q].MaxAnswers = dialog->answerCount();
+    SetMaxAnswers(survey, *edit_, q, dialog ? dialog->answerCount() : survey.Questions[q].MaxAnswers);
+    showChanged();
+    if (dialog)
         Forms::unload(*dialog);
-    }
     fillQuestionRows();
     selectQuestion(q);
 }

@@ -10,7 +10,6 @@
 #include "design/structure_finish.h"
 #include "document/cmd_box.h"
 #include "model/condition_arrays.h"
-#include "model/limit_depths.h"
 #include "model/question_codes.h"
 #include "model/survey.h"
 #include "shell/frm_collect.h"
@@ -40,13 +39,10 @@ bool frmQuestion::ConfirmSampleChange()
            == vbOK;
 }
 
-void frmQuestion::markChanged(bool numbering)
+void frmQuestion::showChanged()
 {
     const SampleTable& samples = ProgramWorkspace().samples;
-    edit_->changed = true;
-    if (numbering)
-        edit_->numberingChanged = true;
-    lblChanged->setVisible(SampleCount(samples) >= 1);
+    lblChanged->setVisible(edit_->changed && SampleCount(samples) >= 1);
 }
 
 void frmQuestion::QuesText_LostFocus()
@@ -75,7 +71,7 @@ void frmQuestion::InsertQuestion_Click()
     Survey& survey = ProgramWorkspace().survey;
     SampleTable& samples = ProgramWorkspace().samples;
     const Integer q = CurrentQuestion();
-    if (survey.QuestionCount >= MaxQuestions) {
+    if (!CanInsertQuestion(survey)) {
         MsgBox(QStringLiteral("これ以上質問は作れません"), vbExclamation);
         return;
     }
@@ -86,30 +82,19 @@ void frmQuestion::InsertQuestion_Click()
                     QStringLiteral("1～127,｢無回答｣を数えない"),
                     QStringLiteral("すでにある質問をコピーする時は何も入力せずにOKを押してください"), text))
         return;
-    Integer style = 0;
     if (text.isEmpty()) {
-        Integer source = QBoxSelect(survey, QStringLiteral("どの質問をコピーしますか"), 0);
+        const Integer source = QBoxSelect(survey, QStringLiteral("どの質問をコピーしますか"), 0);
         if (source < 0)
             return;
-        markChanged(true);
-        ShiftStructure(survey, *edit_, q, -1, +1);
-        if (source >= q)
-            ++source;
-        survey.Questions[q] = survey.Questions[source];
-        for (Integer c = 0; c < ChoiceCountOf(source); ++c)
-            survey.Choices(q, c) = survey.Choices(source, c);
-        survey.QuestionLimit[q] = survey.QuestionLimit[source];
-        style = survey.Questions[q].CodeStyle;
+        InsertQuestionCopy(survey, *edit_, q, source);
     } else {
         const std::optional<Integer> count = NewChoiceCount(text);
         if (!count)
             return;
-        markChanged(true);
-        ShiftStructure(survey, *edit_, q, -1, +1);
-        style = MakeNewQuestion(survey, q, *count);
+        InsertNewQuestion(survey, *edit_, q, *count);
     }
+    showChanged();
     fillQuestionRows();
-    applyCodeStyle(style);
     selectQuestion(q);
     if (SampleCount(samples) >= 1)
         MsgBox(QStringLiteral("お知らせ\r\n")
@@ -122,12 +107,12 @@ void frmQuestion::DeleteQuestion_Click()
 {
     Survey& survey = ProgramWorkspace().survey;
     const Integer q = CurrentQuestion();
-    if (!realQuestion(q) || survey.QuestionCount == 1)
+    if (!CanDeleteQuestion(survey, q))
         return;
     if (MsgBox(AskDelete, vbOKCancel | vbExclamation) != vbOK || !ConfirmSampleChange())
         return;
-    markChanged(true);
-    ShiftStructure(survey, *edit_, q, -1, -1);
+    DeleteQuestionAt(survey, *edit_, q);
+    showChanged();
     fillQuestionRows();
     selectQuestion(q);
 }
@@ -137,18 +122,11 @@ bool frmQuestion::InsertChoice_Click()
     Survey& survey = ProgramWorkspace().survey;
     const Integer q = CurrentQuestion();
     const Integer c = CurrentChoice();
-    if (!realQuestion(q) || c < 1 || c > ChoiceCountOf(q) || ChoiceCountOf(q) >= MaxChoices)
+    if (!CanInsertChoice(survey, q, c) || !ConfirmSampleChange())
         return false;
-    if (!ConfirmSampleChange())
-        return false;
-    markChanged(true);
-    ++survey.Questions[q].ChoiceCount;
-    ShiftStructure(survey, *edit_, q, c, +1);
-    survey.Choices(q, c) = ChoiceRec{};
-    const Integer style = survey.Questions[q].CodeStyle;
-    survey.Questions[q].CodeStyle = 0;
+    InsertChoiceAt(survey, *edit_, q, c);
+    showChanged();
     fillQuestionRows();
-    applyCodeStyle(style);
     selectQuestion(q);
     lstCno->setCurrentRow(c);
     return true;
@@ -159,13 +137,12 @@ void frmQuestion::DeleteChoice_Click()
     Survey& survey = ProgramWorkspace().survey;
     const Integer q = CurrentQuestion();
     const Integer c = CurrentChoice();
-    if (!realChoice(q, c) || ChoiceCountOf(q) == 2)
+    if (!CanDeleteChoice(survey, q, c))
         return;
     if (MsgBox(AskDelete, vbOKCancel | vbExclamation) != vbOK || !ConfirmSampleChange())
         return;
-    markChanged(true);
-    --survey.Questions[q].ChoiceCount;
-    ShiftStructure(survey, *edit_, q, c, -1);
+    DeleteChoiceAt(survey, *edit_, q, c);
+    showChanged();
     fillQuestionRows();
     selectQuestion(q);
     lstCno->setCurrentRow(c);
@@ -175,19 +152,28 @@ void frmQuestion::lblQLimit_Click()
 {
     Survey& survey = ProgramWorkspace().survey;
     const Integer q = CurrentQuestion();
-    if (!ConfirmSampleChange())
+    const std::optional<Condition> edited = editCondition(survey.QuestionLimit[q]);
+    if (!edited)
         return;
+    SetQuestionCondition(survey, *edit_, q, *edited);
+    showChanged();
+    fillQuestionRows();
+    selectQuestion(q);
+}
+
+// The condition the user makes in the limit editor from `start`; none when
+// the samples' conversion was declined.
+std::optional<Condition> frmQuestion::editCondition(const Condition& start)
+{
+    if (!ConfirmSampleChange())
+        return std::nullopt;
     Condition work{};
     Integer pos = 0;
     ClearCondition(work, pos);
-    AppendCondition(work, pos, survey.QuestionLimit, q);
+    AppendCondition(work, pos, std::span<const Condition>(&start, 1), 0);
     work[static_cast<size_t>(pos)].KindRank = 0;
     windows().editLimit(work, LimitEditMode::WithoutStoredLimits);
-    markChanged(false);
-    StoreCondition(work, survey.QuestionLimit, q);
-    LimitDepths(survey);
-    fillQuestionRows();
-    selectQuestion(q);
+    return work;
 }
 
 void frmQuestion::cmdDirUp_Click()
@@ -196,11 +182,8 @@ void frmQuestion::cmdDirUp_Click()
     const Integer q = CurrentQuestion();
     if (!realQuestion(q) || !ConfirmSampleChange())
         return;
-    markChanged(false);
-    Integer parent = 0;
-    Integer choice = 0;
-    SplitQC(survey.QuestionLimit[q][1].Code, parent, choice);
-    CopyParentLimit(survey, parent, q);
+    RaiseQuestion(survey, *edit_, q);
+    showChanged();
     fillQuestionRows();
     selectQuestion(q);
 }
@@ -211,24 +194,15 @@ void frmQuestion::cmdDirDown_Click()
     const Integer q = CurrentQuestion();
     if (!realQuestion(q) || q < 1)
         return;
-    const auto depth = [&survey](Integer question) { return survey.QuestionLimit[question][0].KindRank; };
-    if (depth(q - 1) - depth(q) == 1) {
+    if (const std::optional<Integer> sibling = LoweringSibling(survey, q)) {
         if (!ConfirmSampleChange())
             return;
-        CopyParentLimit(survey, static_cast<Integer>(q - 1), q);
-    } else if (q < survey.QuestionCount - 1 && depth(q + 1) - depth(q) == 1) {
-        if (!ConfirmSampleChange())
-            return;
-        CopyParentLimit(survey, static_cast<Integer>(q + 1), q);
+        LowerQuestionBeside(survey, *edit_, q, *sibling);
     } else {
-        const Condition setAside = survey.QuestionLimit[q];
-        Integer pos = 0;
-        ClearCondition2(survey.QuestionLimit, q, pos);
-        lblQLimit_Click();
-        if (survey.QuestionLimit[q][1].KindRank == 0)
-            survey.QuestionLimit[q] = setAside;
+        // The user gives the new condition, starting from none.
+        LowerQuestionUnder(survey, *edit_, q, editCondition(Condition{}).value_or(Condition{}));
     }
-    markChanged(false);
+    showChanged();
     fillQuestionRows();
     selectQuestion(q);
 }

@@ -101,7 +101,8 @@ private:
     void EnableEntryControls();
     // False when no sample was added.
     bool AddSample(Long ID);
-    void DeleteSample(Long Dno);
+    // After the sample at Dno was deleted.
+    void sampleDeleted(Long Dno);
     void dropShownEmptySample();
     void commandWritten(const QString& caption);
     void refuseCommand(const QString& message);

@@ -2,7 +2,7 @@
 // the result (the redrawn reply, the choices of the question to answer next).
 #include <QSignalBlocker>
 
-#include "document/menu_state.h"
+#include "document/sample_entry.h"
 #include "entry/entry_messages.h"
 #include "entry/frm_add_data.h"
 #include "entry/reply_colours.h"
@@ -33,7 +33,6 @@ bool OutsideFreeText(const QString& text, int caret) { return text.left(caret).c
 
 bool frmAddData::CommitReply(const QString& Insert)
 {
-    DocumentState& document = ProgramWorkspace().document;
     // A commit's own message boxes and redraw move the focus; that is no
     // second commit.
     if (!chkChanged->isChecked() || committing_)
@@ -47,7 +46,6 @@ bool frmAddData::CommitReply(const QString& Insert)
         return false;
     }
     committing_ = true;
-    SetModified(document);
     int Caret = txtReply->selStart();
     QString text = txtReply->text();
     if (Caret >= 0) {
@@ -61,7 +59,7 @@ bool frmAddData::CommitReply(const QString& Insert)
     QString Status;
     const QString typed = text;
     parsedReply_ = &text;
-    ParseReply(ProgramWorkspace(), Dno, text, CursorQ, CursorN, Caret, CaretQ, Status, this);
+    CommitReplyText(ProgramWorkspace(), Dno, text, CursorQ, CursorN, Caret, CaretQ, Status, this);
     parsedReply_ = nullptr;
     setChanged(false);
     const bool stored = Status.isEmpty() || Status == ExeDllStatus;

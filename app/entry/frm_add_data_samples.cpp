@@ -7,12 +7,11 @@
 #include <algorithm>
 
 #include "document/cmd_box.h"
-#include "document/menu_state.h"
+#include "document/sample_entry.h"
 #include "entry/entry_messages.h"
 #include "entry/frm_add_data.h"
 #include "host/settings.h"
 #include "host/ui_seam.h"
-#include "model/answer_store.h"
 #include "model/sample_ids.h"
 #include "model/sample_table.h"
 #include "model/survey.h"
@@ -29,18 +28,6 @@ namespace {
 
 // The scroll bar holds at most this many steps; longer tables are scaled.
 constexpr Long ScrollSteps = 32767;
-
-bool HasAnswer(Long Dno)
-{
-    QVector<Integer> counts;
-    QVector<Integer> codes;
-    PopSampleAnswers(ProgramWorkspace(), Dno, counts, codes);
-    qsizetype answers = 0;
-    for (Integer n : counts)
-        answers += n;
-    answers = std::min(answers, codes.size());
-    return std::any_of(codes.cbegin(), codes.cbegin() + answers, [](Integer c) { return c > 0; });
-}
 
 // The position a text names, or -1 when it names none of the table.
 Long PositionIn(const QString& text)
@@ -102,6 +89,9 @@ void frmAddData::ShowSample()
         writeReply(QString(), ReplyForm::Typed);
     } else {
         writeReply(sampleRTF(Dno), ReplyForm::Rich);
+        // The whole sample is shown, every question closed: no question is
+        // next, so the choices of the one shown before go.
+        listChoices(survey.QuestionCount);
         setChanged(false);
         windows().refreshSampleView(QString::number(survey.QuestionCount), txtDno->text(), txtIDno->text());
     }
@@ -160,19 +150,17 @@ void frmAddData::scrollBarMoved(int value)
 
 bool frmAddData::AddSample(Long ID)
 {
-    const SampleTable& samples = ProgramWorkspace().samples;
-    DocumentState& document = ProgramWorkspace().document;
-    if (SampleTableFull(ProgramWorkspace())) {
+    const AddedSample added = AddBlankSample(ProgramWorkspace(), ID);
+    if (added.result == AddedSample::Result::TableFull) {
         MsgBox(QStringLiteral("もうサンプルを入力できません"), vbExclamation);
         return false;
     }
-    if (FindSampleByID(samples.Samples, ID) >= 0) {
+    if (added.result == AddedSample::Result::IDInUse) {
         refuseCommand(IDInUseMessage(ID));
         return false;
     }
     chkNew->setChecked(true);
-    SetModified(document);
-    const Long Dno = AppendSampleRec(ProgramWorkspace(), ID);
+    const Long Dno = added.Dno;
     // The sample shown so far keeps its place, so pending
     // answers are committed to it and not to its new neighbour.
     const Long shown = shownDno();
@@ -185,31 +173,23 @@ bool frmAddData::AddSample(Long ID)
     return true;
 }
 
-void frmAddData::DeleteSample(Long Dno)
+// Once its sample is gone the position shows nothing until the next sample
+// is shown.
+void frmAddData::sampleDeleted(Long Dno)
 {
-    SampleTable& samples = ProgramWorkspace().samples;
-    DocumentState& document = ProgramWorkspace().document;
-    if (Dno < 0 || Dno >= SampleCount(samples))
-        return;
-    SetModified(document);
-    // Once its sample is gone the position shows nothing until the next
-    // sample is shown.
-    if (Dno == shownDno())
+    if (Dno == shownDno_)
         setShownDno(-1);
-    DeleteSampleRec(samples.Samples, Dno);
     EnableEntryControls();
 }
 
 void frmAddData::DropEmptySample(Long Dno)
 {
-    SampleTable& samples = ProgramWorkspace().samples;
-    const Settings& settings = ProgramSettings();
-    if (Dno < 0 || Dno >= SampleCount(samples) || HasAnswer(Dno))
+    const SampleTable& samples = ProgramWorkspace().samples;
+    const QString ID = Dno >= 0 && Dno < SampleCount(samples) ? SampleIDText(samples.Samples, Dno) : QString();
+    if (!DropUnansweredSample(ProgramWorkspace(), ProgramSettings(), Dno))
         return;
-    stbInput->setText(QStringLiteral("空のサンプル(ID=") + SampleIDText(samples.Samples, Dno)
-                      + QStringLiteral(")を削除しました"));
-    DeleteSample(Dno);
-    ResetIDCursor(samples, settings);
+    stbInput->setText(QStringLiteral("空のサンプル(ID=") + ID + QStringLiteral(")を削除しました"));
+    sampleDeleted(Dno);
 }
 
 void frmAddData::dropShownEmptySample() { DropEmptySample(shownDno()); }
@@ -322,8 +302,7 @@ void frmAddData::nextInput()
 
 void frmAddData::changeID()
 {
-    SampleTable& samples = ProgramWorkspace().samples;
-    DocumentState& document = ProgramWorkspace().document;
+    const SampleTable& samples = ProgramWorkspace().samples;
     const Settings& settings = ProgramSettings();
     const Long Dno = shownDno();
     if (Dno < 0)
@@ -334,7 +313,8 @@ void frmAddData::changeID()
         QString::number(settings.IDRangeLow) + QStringLiteral("～") + QString::number(settings.IDRangeHigh);
     if (!InputBoxEx(QStringLiteral("IDの変更"), QStringLiteral("変更後のID"), range, QString(), text))
         return;
-    const IDChangeResult result = ChangeSampleID(samples, Dno, text, {settings.IDRangeLow, settings.IDRangeHigh});
+    const IDChangeResult result =
+        ChangeEnteredSampleID(ProgramWorkspace(), Dno, text, {settings.IDRangeLow, settings.IDRangeHigh});
     switch (result.change) {
     case IDChange::Kept:
         return;
@@ -347,7 +327,6 @@ void frmAddData::changeID()
     case IDChange::Moved:
         break;
     }
-    SetModified(document);
     // The shown sample moved with its ID; nothing was left behind to drop.
     setShownDno(result.Dno);
     txtDno->setText(QString::number(result.Dno));
@@ -356,8 +335,6 @@ void frmAddData::changeID()
 
 void frmAddData::deleteShownSample()
 {
-    SampleTable& samples = ProgramWorkspace().samples;
-    const Settings& settings = ProgramSettings();
     const Long Dno = shownDno();
     if (Dno < 0)
         return;
@@ -365,8 +342,8 @@ void frmAddData::deleteShownSample()
                vbOKCancel | vbExclamation)
         != vbOK)
         return;
-    DeleteSample(Dno);
-    ResetIDCursor(samples, settings);
+    DeleteSampleAt(ProgramWorkspace(), ProgramSettings(), Dno);
+    sampleDeleted(Dno);
     txtDno->setText(QString::number(std::max<Long>(Dno - 1, 0)));
     ShowSample();
     cmdNextInput->setFocus(Qt::OtherFocusReason);

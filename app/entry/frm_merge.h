@@ -127,8 +127,6 @@ private:
     };
     // Running: only Stop is on; idle: every button but Stop.
     void showRunning(bool running);
-    // Why the file is refused for its encoding; "" also when Stop ended the check.
-    QString encodingProblem();
     RunEnd readRecords(ImportLines& lines);
     // Hands the record to the entry window, or has a refused one told; true
     // when it was stored.

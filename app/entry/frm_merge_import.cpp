@@ -9,7 +9,6 @@
 #include "host/long_job.h"
 #include "host/ui_seam.h"
 #include "imports/delimited_import.h"
-#include "imports/import_encoding.h"
 #include "imports/text_input_import.h"
 #include "model/workspace.h"
 #include "shell/program_state.h"
@@ -26,16 +25,6 @@ void frmMerge::cmdGo_Click()
     showRunning(true);
     settleRefusedRecord();
     const QPointer<frmMerge> alive(this);
-    // A file in another encoding is refused before any of it is stored.
-    const QString encoding = SeekPos == 1 ? encodingProblem() : QString();
-    // Closed or stopped during the check, the window has nothing to run.
-    if (!alive || !Forms::isLoaded(*this) || !cmdStop->isEnabled())
-        return;
-    if (!encoding.isEmpty()) {
-        MsgBox(encoding, vbExclamation);
-        showRunning(false);
-        return;
-    }
     ImportLines lines;
     if (!lines.open(lblFileName->text(), SeekPos - 1)) {
         MsgBox(FailedRecord(lines.errorString(), QString()).message, vbExclamation);
@@ -54,18 +43,6 @@ void frmMerge::cmdGo_Click()
         finishRun();
     else if (end == RunEnd::Refused)
         cmdStop->setEnabled(true);
-}
-
-QString frmMerge::encodingProblem()
-{
-    const QString path = lblFileName->text();
-    // The check reads a large file to its end when nothing in it decides
-    // sooner: Stop and the other windows get their turn meanwhile.
-    const QPointer<frmMerge> alive(this);
-    LongJob job(QFileInfo(path).size(), QString(), LongJob::Bar::Fills, [this, alive](const QString&, float) {
-        return alive && Forms::isLoaded(*this) && cmdStop->isEnabled();
-    });
-    return ImportEncodingProblem(path, [&job](qint64 read) { return job.step(read); });
 }
 
 frmMerge::RunEnd frmMerge::readRecords(ImportLines& lines)

@@ -48,6 +48,17 @@ void ShowModalOnce()
         Forms::unload(*form);
 }
 
+// Unloads those of the windows that are loaded.
+template <class... Form>
+void UnloadEach()
+{
+    const auto unload = [](auto* form) {
+        if (form)
+            Forms::unload(*form);
+    };
+    (unload(Forms::loaded<Form>()), ...);
+}
+
 }  // namespace
 
 ProgramWindows::ProgramWindows() : replaced_(InstallWindowServices(this)) {}
@@ -202,6 +213,20 @@ void ProgramWindows::openResultPage(const QString& pagePath)
 void ProgramWindows::loadKeyWindow() { Forms::instance<frmKey>(); }
 
 void ProgramWindows::showKeyWindow() { Forms::instance<frmKey>().showModal(); }
+
+void ProgramWindows::unloadLockedWindows(Integer level)
+{
+    // The import window first: it settles its refused record in the entry
+    // window.
+    if (level >= 1)
+        UnloadEach<frmMerge, frmPreview, frmAddData, frmSearch, frmQuestion, frmParagraph, frmLimit>();
+    if (level < 2)
+        return;
+    UnloadEach<frmTotal, frmGraph, frmTable, frmAbout, frmAnswer>();
+    for (widgets::KzForm* form : Forms::openForms())
+        if (frmGridBase* sheet = ResultSheet(*form))
+            Forms::unload(*sheet);
+}
 
 ImportOutcome ProgramWindows::enterImported(const ImportedRecord& record)
 {

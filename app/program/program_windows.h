@@ -68,6 +68,7 @@ public:
 
     void loadKeyWindow() override;
     void showKeyWindow() override;
+    void unloadLockedWindows(Integer level) override;
 
     bool saveChangesFirst() override;
     bool saveFile() override;

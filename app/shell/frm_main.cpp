@@ -137,10 +137,8 @@ void frmMain::buildControls()
     connect(cmdSave, &QToolButton::clicked, this, [this] { runCommand([this] { saveButton(); }); });
     // These follow their menu items: nothing happens while the item is off.
     const auto follow = [this](QToolButton* button, MenuItem item, void (frmMain::*command)()) {
-        connect(button, &QToolButton::clicked, this, [this, item, command] {
-            if (itemEnabled(item))
-                runCommand([this, command] { (this->*command)(); });
-        });
+        connect(button, &QToolButton::clicked, this,
+                [this, run = whileOn(item, [this, command] { (this->*command)(); })] { runCommand(run); });
     };
     follow(cmdInput, MenuItem::mnuInput, &frmMain::input);
     follow(cmdStatis, MenuItem::mnuStatis, &frmMain::statis);
@@ -209,6 +207,14 @@ void frmMain::popUp(QMenu* menu, QToolButton* button)
 }
 
 bool frmMain::itemEnabled(MenuItem item) const { return MenuItemEnabled(item, ProgramWorkspace().document); }
+
+std::function<void()> frmMain::whileOn(MenuItem item, std::function<void()> command) const
+{
+    return [this, item, command = std::move(command)] {
+        if (itemEnabled(item))
+            command();
+    };
+}
 
 void frmMain::commandWritten(const QString& command)
 {

@@ -91,6 +91,10 @@ private:
     void showMenuState();
     void popUp(QMenu* menu, QToolButton* button);
     bool itemEnabled(MenuItem item) const;
+    // `command`, run only while the document's state has `item` on: a
+    // command the lock switches off refuses on its own, whatever enables its
+    // menu item; the items under a submenu obey the submenu's lock.
+    std::function<void()> whileOn(MenuItem item, std::function<void()> command) const;
     void openStartFile();
     static void refuseSaving();
 

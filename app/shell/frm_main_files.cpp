@@ -7,9 +7,11 @@
 #include "files/file_header.h"
 #include "host/settings.h"
 #include "host/ui_seam.h"
+#include "imports/import_encoding.h"
 #include "model/document.h"
 #include "model/sample_table.h"
 #include "model/survey.h"
+#include "shell/concealed_results.h"
 #include "shell/frm_main.h"
 #include "shell/program_state.h"
 #include "shell/window_services.h"
@@ -84,11 +86,8 @@ void frmMain::OpenDataFile(QString path, Integer mode)
 
 void frmMain::AfterFileLoad(const QString& pagePath)
 {
-    const Survey& survey = ProgramWorkspace().survey;
     windows().showTotal(0);
-    // A questionnaire locked at level 2 shows its results only to whoever
-    // knows its password.
-    if (itemEnabled(MenuItem::mnuKey) && !itemEnabled(MenuItem::mnuStatis) && !AskPassword(survey.Password)) {
+    if (!ResultPageMayOpen()) {
         windows().unloadTotal();
         return;
     }
@@ -123,7 +122,7 @@ void frmMain::mergeDataFile()
 void frmMain::importInputFormat()
 {
     const QString path = FileDialog(QString(), TextFiles, OpenDialog);
-    if (path.isEmpty())
+    if (path.isEmpty() || !ImportFileAccepted(path))
         return;
     if (MsgBox(QStringLiteral("ただいまから「Kelvorzun入力形式」で書かれたファイルを取り込みます。"
                               "入力間違いが起きて読み込みが止まった時は、訂正して「進む」ボタンを押してください。"),
@@ -135,7 +134,7 @@ void frmMain::importInputFormat()
 void frmMain::importDelimited()
 {
     const QString path = FileDialog(QString(), CsvFiles, OpenDialog);
-    if (path.isEmpty())
+    if (path.isEmpty() || !ImportFileAccepted(path))
         return;
     if (MsgBox(QStringLiteral("ただいまから区切り形式で書かれたファイルを取り込みます。"
                               "入力間違いが起きて読み込みが止まった時は、訂正して「進む」ボタンを押してください。"),

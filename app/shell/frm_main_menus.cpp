@@ -59,17 +59,20 @@ void frmMain::buildMenus()
     addItem(mnuFile, "mnuNewfile", Id(1010), none, [this] { FileNew(); });
     mnuFileOpen =
         addItem(mnuFile, "mnuFileOpen", Id(1011), QKeySequence(QStringLiteral("Ctrl+O")), run(&frmMain::fileOpen));
-    addItem(mnuFile, "mnuFileSave", Id(1012), QKeySequence(QStringLiteral("Ctrl+S")), [this] { SaveFile(); });
-    addItem(mnuFile, "mnuFileSaveAs", Id(1013), none, run(&frmMain::fileSaveAs));
+    addItem(mnuFile, "mnuFileSave", Id(1012), QKeySequence(QStringLiteral("Ctrl+S")),
+            whileOn(MenuItem::mnuFileSave, [this] { SaveFile(); }));
+    addItem(mnuFile, "mnuFileSaveAs", Id(1013), none, whileOn(MenuItem::mnuFileSaveAs, run(&frmMain::fileSaveAs)));
     addItem(mnuFile, "mnuLoadResult", QStringLiteral("集計結果ﾌｧｲﾙを開く&R)"), none, run(&frmMain::loadResult));
     QMenu* mnuMerge = addSubmenu(mnuFile, "mnuMerge", Id(1020));
-    addItem(mnuMerge, "mnuMergeKZ", Id(1021), none, run(&frmMain::mergeDataFile));
-    addItem(mnuMerge, "mnuMergeTXT", Id(1022), none, run(&frmMain::importInputFormat));
-    addItem(mnuMerge, "mnuMergeCSV", Id(1023), none, run(&frmMain::importDelimited));
-    addItem(mnuMerge, "mnuMergeHTML", Id(1024), none, run(&frmMain::importNetworkAnswers));
+    addItem(mnuMerge, "mnuMergeKZ", Id(1021), none, whileOn(MenuItem::mnuMerge, run(&frmMain::mergeDataFile)));
+    addItem(mnuMerge, "mnuMergeTXT", Id(1022), none, whileOn(MenuItem::mnuMerge, run(&frmMain::importInputFormat)));
+    addItem(mnuMerge, "mnuMergeCSV", Id(1023), none, whileOn(MenuItem::mnuMerge, run(&frmMain::importDelimited)));
+    addItem(mnuMerge, "mnuMergeHTML", Id(1024), none,
+            whileOn(MenuItem::mnuMerge, run(&frmMain::importNetworkAnswers)));
     QMenu* mnuOutput = addSubmenu(mnuFile, "mnuOutput", Id(1030));
-    addItem(mnuOutput, "mnuSaveSelect", Id(1032), none, run(&frmMain::saveSelectedSamples));
-    addItem(mnuOutput, "mnuHTMLOut", Id(1034), none, run(&frmMain::writeNetworkForms));
+    addItem(mnuOutput, "mnuSaveSelect", Id(1032), none,
+            whileOn(MenuItem::mnuOutput, run(&frmMain::saveSelectedSamples)));
+    addItem(mnuOutput, "mnuHTMLOut", Id(1034), none, whileOn(MenuItem::mnuOutput, run(&frmMain::writeNetworkForms)));
     // A database export was planned here; the item does nothing.
     addItem(mnuOutput, "mnuDBOut", Id(1035), none, [] {});
     addSeparator(mnuFile, "mnuSpace0");
@@ -90,19 +93,24 @@ void frmMain::buildMenus()
     mnuQuestion = new QMenu(Id(1100), this);
     mnuQuestion->setObjectName(QStringLiteral("mnuQuestion"));
     mnuQuestion->menuAction()->setObjectName(QStringLiteral("mnuQuestion"));
-    addItem(mnuQuestion, "mnuSetQuestion", Id(1110), none, run(&frmMain::setQuestion));
+    addItem(mnuQuestion, "mnuSetQuestion", Id(1110), none,
+            whileOn(MenuItem::mnuSetQuestion, run(&frmMain::setQuestion)));
     addItem(mnuQuestion, "mnuQuestions", Id(1111), QKeySequence(QStringLiteral("Ctrl+R")),
-            run(&frmMain::showQuestions));
-    addItem(mnuQuestion, "mnuAbout", Id(1112), none, run(&frmMain::showAbout));
+            whileOn(MenuItem::mnuQuestions, run(&frmMain::showQuestions)));
+    addItem(mnuQuestion, "mnuAbout", Id(1112), none, whileOn(MenuItem::mnuAbout, run(&frmMain::showAbout)));
     mnuQuestion->addSeparator();
-    addItem(mnuQuestion, "mnuInput", Id(1120), QKeySequence(QStringLiteral("Ctrl+A")), run(&frmMain::input));
-    addItem(mnuQuestion, "mnuSetParagraph", Id(1122), none, run(&frmMain::setParagraph));
-    addItem(mnuQuestion, "mnuSetQuota", Id(1123), none, run(&frmMain::setQuota));
-    addItem(mnuQuestion, "mnuSetCollection", Id(1124), none, run(&frmMain::setCollection));
+    addItem(mnuQuestion, "mnuInput", Id(1120), QKeySequence(QStringLiteral("Ctrl+A")),
+            whileOn(MenuItem::mnuInput, run(&frmMain::input)));
+    addItem(mnuQuestion, "mnuSetParagraph", Id(1122), none,
+            whileOn(MenuItem::mnuSetParagraph, run(&frmMain::setParagraph)));
+    addItem(mnuQuestion, "mnuSetQuota", Id(1123), none, whileOn(MenuItem::mnuSetQuota, run(&frmMain::setQuota)));
+    addItem(mnuQuestion, "mnuSetCollection", Id(1124), none,
+            whileOn(MenuItem::mnuSetCollection, run(&frmMain::setCollection)));
     addItem(mnuQuestion, "mnuSetSaveInterval", Id(1125), none, run(&frmMain::setSaveInterval));
     addSeparator(mnuQuestion, "mnuSpaceTotal");
-    addItem(mnuQuestion, "mnuSetLimit", Id(1310), none, run(&frmMain::setLimit));
-    addItem(mnuQuestion, "mnuStatis", Id(1311), QKeySequence(QStringLiteral("Ctrl+N")), run(&frmMain::statis));
+    addItem(mnuQuestion, "mnuSetLimit", Id(1310), none, whileOn(MenuItem::mnuSetLimit, run(&frmMain::setLimit)));
+    addItem(mnuQuestion, "mnuStatis", Id(1311), QKeySequence(QStringLiteral("Ctrl+N")),
+            whileOn(MenuItem::mnuStatis, run(&frmMain::statis)));
 
     mnuOthers = new QMenu(Id(1400), this);
     mnuOthers->setObjectName(QStringLiteral("mnuOthers"));
@@ -122,8 +130,13 @@ void frmMain::showMenuState()
     const Settings& settings = ProgramSettings();
     for (int i = 0; i < MenuItemCount; ++i) {
         const auto item = static_cast<MenuItem>(i);
+        const bool on = MenuItemEnabled(item, document);
+        // A submenu's item follows its menu's own state whenever the window
+        // is enabled again (after every long job): the menu holds the lock.
+        if (auto* submenu = findChild<QMenu*>(MenuItemName(item)))
+            submenu->setEnabled(on);
         if (auto* action = findChild<QAction*>(MenuItemName(item)))
-            action->setEnabled(MenuItemEnabled(item, document));
+            action->setEnabled(on);
     }
     for (int i = 0; i < RecentFilesShown; ++i) {
         const QString& caption = settings.recentFileItems.captions[static_cast<size_t>(i)];

@@ -141,6 +141,12 @@ public:
     // The password window: loaded at start-up, shown modally by its menu.
     virtual void loadKeyWindow() = 0;
     virtual void showKeyWindow() = 0;
+    // The lock was set at `level`: the windows whose commands it switches
+    // off close, as a load closes them. From level 1 the entry and import
+    // windows, the answer addition and the editing windows; at level 2 also
+    // the request window, every result sheet, the chart, the question list,
+    // the title-and-author window and the sample view.
+    virtual void unloadLockedWindows(Integer level) = 0;
 
     // The main window's question whether to save unsaved changes before the
     // document is replaced; false when the caller must stop (Cancel, or a

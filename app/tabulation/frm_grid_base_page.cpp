@@ -8,6 +8,7 @@
 #include "host/ui_seam.h"
 #include "model/document.h"
 #include "model/workspace.h"
+#include "shell/concealed_results.h"
 #include "shell/program_state.h"
 #include "tabulation/frm_grid_base.h"
 #include "tabulation/page_file.h"
@@ -28,7 +29,7 @@ void frmGridBase::buildOutputMenus()
     mnuPageLoad->setEnabled(true);
     connect(mnuPageLoad, &QAction::triggered, this, [this] {
         const QString path = FileDialog(QString(), PageFiles, OpenDialog);
-        if (!path.isEmpty())
+        if (!path.isEmpty() && ResultPageMayOpen())
             PageLoad(path);
     });
     connect(mnuPageSave, &QAction::triggered, this, [this] {

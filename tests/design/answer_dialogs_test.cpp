@@ -130,15 +130,34 @@ TEST_F(BulkEntryTest, EachPastedLineBecomesAChoiceInOrder)
     }
 }
 
-TEST_F(BulkEntryTest, FeedingStopsWhenTheQuestionIsFull)
+// Lines left when the question reaches 128 choices are not taken, and the
+// end says how many (empty lines, which insert nothing, aside).
+TEST_F(BulkEntryTest, FeedingStopsWhenTheQuestionIsFullAndTellsTheLinesNotTaken)
 {
-    for (int c = 1; c < 127; ++c)
-        list_.insertItem(list_.count() - 1, QString::number(c));
-    feed(QStringLiteral("X\nY\nZ"));
-    script.onMessage(vbOK);
-    Forms::instance<frmAutoQ>().showModal();
-    EXPECT_EQ(list_.count(), 129);
-    EXPECT_EQ(choices().last(), "X");
+    const QString full = QStringLiteral("選択肢が128個になったため、残りの%1行は入力しませんでした。");
+    const struct {
+        const char* text;
+        QString message;
+    } cases[] = {
+        {"X\nY\nZ", "終了しました\r\n" + full.arg(2)},
+        {"X\n\nY\n\n", "終了しました\r\n" + full.arg(1)},
+        {"X\n\n", "終了しました"},
+        {"X", "終了しました"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        list_.clear();
+        list_.addItems({QStringLiteral("Q1の選択肢↓"), QStringLiteral("以上↑")});
+        for (int c = 1; c < 127; ++c)
+            list_.insertItem(list_.count() - 1, QString::number(c));
+        feed(QString::fromUtf8(test.text));
+        script.onMessage(vbOK);
+        Forms::instance<frmAutoQ>().showModal();
+        EXPECT_EQ(list_.count(), 129);
+        EXPECT_EQ(choices().last(), "X");
+        EXPECT_EQ(script.messages().back().text, test.message);
+        Forms::instance<frmAutoQ>().setTarget(&channel_, &list_);
+    }
 }
 
 TEST_F(BulkEntryTest, StopAfterTheFirstLineKeepsTheRestAndTheWindowOpen)

@@ -12,6 +12,7 @@
 #include "entry_window_fixture.h"
 #include "model/sample_table.h"
 #include "reply/reply_rtf.h"
+#include "support/long_free_texts.h"
 #include "support/text_setup.h"
 #include "texts/question_texts.h"
 
@@ -168,6 +169,34 @@ TEST_F(EntryCommit, UpAndDownCommitAndAreCancelledWhenTheCommitFails)
     // The caret stands at the error (after the "/" that opens the text), not
     // where Up would have put it.
     EXPECT_EQ(entry.txtReply->selStart(), 6);
+}
+
+// A free text is taken up to what a data file keeps (32767 bytes of CP932);
+// one byte more is refused with the line it stands on, and the stored
+// sample stays as it was.
+TEST_F(EntryCommit, AFreeTextLongerThanADataFileKeepsIsRefused)
+{
+    frmAddData& entry = OpenOnNewSample();
+    Type(entry, "1\r");
+    const QString tooLong = FreeTextTooLong(2);
+    for (const LongFreeText& c : FreeTextsAtTheLimit()) {
+        SCOPED_TRACE(c.name);
+        WriteQuestionAnswers(workspace, 0, 1, 1, {2}, {QString()});
+        const qsizetype boxes = script.messages().size();
+        if (!c.fits)
+            script.onMessage(vbOK);
+        entry.txtReply->setFocus();
+        entry.txtReply->selectAll();
+        entry.txtReply->insertPlainText("1\n4/" + c.text + u'/');
+        Type(entry, "\r");
+        EXPECT_EQ(Answers(0, 1), QVector<Integer>{c.fits ? Integer(4) : Integer(2)});
+        EXPECT_EQ(Text(0, 1, 0), c.fits ? c.text : QString());
+        EXPECT_EQ(entry.stbInput->text(), c.fits ? QString() : tooLong);
+        ASSERT_EQ(script.messages().size(), boxes + (c.fits ? 0 : 1));
+        if (!c.fits) {
+            EXPECT_EQ(script.messages().back().text, tooLong);
+        }
+    }
 }
 
 TEST_F(EntryCommit, LeavingTheBoxCommitsOnlyWhatChanged)

@@ -158,6 +158,28 @@ TEST_F(EntrySamples, DroppingASampleBeforeTheOneAskedForStillShowsThatOne)
     EXPECT_EQ(entry.lblNowDno->text(), QStringLiteral("1"));
 }
 
+TEST_F(EntrySamples, DeletingASampleShowsThePreviousOneWithoutTheDeletedOnesChoices)
+{
+    StoredSample(1, 1);
+    StoredSample(2, 2);
+    frmAddData& entry = Open();
+    entry.cmdNextInput->click();
+    Type(entry, "3\r");  // the new sample stands at Q1, whose choices are listed
+    ASSERT_EQ(entry.lstChoices->count(), 5);
+    ASSERT_EQ(entry.txtDno->text(), QStringLiteral("2"));
+
+    script.onMessage(vbOK);
+    entry.cmdDelete->click();
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_EQ(script.messages()[0].text, QStringLiteral("サンプル2を消去します"));
+    EXPECT_EQ(IDs(), (QList<Long>{1, 2}));
+    EXPECT_EQ(entry.txtDno->text(), QStringLiteral("1"));
+    EXPECT_EQ(entry.txtIDno->text(), QStringLiteral("2"));
+    EXPECT_TRUE(entry.txtReply->text().startsWith(QStringLiteral("2-")));
+    // The shown sample is whole: no question of it is next.
+    EXPECT_EQ(entry.lstChoices->count(), 0);
+}
+
 TEST_F(EntrySamples, APositionOutsideTheTableRestoresThePreviousOne)
 {
     StoredSample(1, 1);

@@ -12,7 +12,6 @@
 #include "host/settings.h"
 #include "model/sample_table.h"
 #include "runtime/cp932.h"
-#include "support/huge_file.h"
 #include "support/listed_rows.h"
 
 namespace kz::test {
@@ -358,45 +357,6 @@ TEST_F(MergeWindowTest, ThePreviewShowsTheFirstTenThousandBytes)
     EXPECT_EQ(preview->txtPreview->toPlainText(), QString(10'000, u'7'));
 }
 
-TEST_F(MergeWindowTest, AFileInAnotherEncodingIsRefusedBeforeAnythingIsStored)
-{
-    Open();
-    const struct {
-        const char* format;
-        const char* label;
-        QByteArray bytes;
-        const char* encoding;
-    } files[] = {
-        {"TXT", "Kelvorzun入力形式", QStringLiteral("ID=1\r\n1\r\n4/他の店/\r\n1\r\n").toUtf8(), "UTF-8"},
-        {"CSV", "区切り形式",
-         "\xEF\xBB\xBF"
-         "1,1,2,,3,,0,,1\r\n",
-         "UTF-8(BOM付き)"},
-    };
-    for (const auto& file : files) {
-        SCOPED_TRACE(file.format);
-        const QString path = folder.filePath("foreign");
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(file.bytes);
-        out.close();
-        frmMerge& merge = StartImport(file.format, file.label, path);
-        if (merge.frameMake[2]->isVisible()) {
-            merge.chkNoEssay->click();
-            merge.cmdConfig->click();
-        }
-        script.onMessage(vbOK);
-        merge.cmdGo->click();
-        EXPECT_TRUE(script.messages().back().text.startsWith(QStringLiteral("このファイルは")
-                                                             + QString::fromUtf8(file.encoding)
-                                                             + QStringLiteral("で書かれているようです。")))
-            << script.messages().back().text.toStdString();
-        EXPECT_EQ(script.messages().back().icon, QMessageBox::Warning);
-        EXPECT_EQ(SampleCount(samples), 0);
-        EXPECT_EQ(Enabled(merge), Idle);
-    }
-}
-
 TEST_F(MergeWindowTest, ADeviceIsNoFileToImport)
 {
     Open();
@@ -410,20 +370,6 @@ TEST_F(MergeWindowTest, ADeviceIsNoFileToImport)
     EXPECT_EQ(script.messages()[0].text, notRegular);
     EXPECT_TRUE(script.messages()[1].text.startsWith(notRegular)) << script.messages()[1].text.toStdString();
     EXPECT_EQ(SampleCount(samples), 0);
-    EXPECT_EQ(Enabled(merge), Idle);
-}
-
-TEST_F(MergeWindowTest, StopEndsTheEncodingCheckOfALargeFile)
-{
-    const QString path = folder.filePath("huge.txt");
-    MakeHugeFile(path);
-    frmMerge& merge = StartImport("TXT", "Kelvorzun入力形式", path);
-    LongJobPacing everyStep(0);
-    const qint64 before = BytesReadByThisProcess();
-    QTimer::singleShot(0, merge.cmdStop, &QPushButton::click);
-    merge.cmdGo->click();
-    EXPECT_LT(BytesReadByThisProcess() - before, 64 << 20);
-    EXPECT_EQ(script.messages().size(), 0);
     EXPECT_EQ(Enabled(merge), Idle);
 }
 

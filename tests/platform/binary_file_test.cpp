@@ -2,10 +2,6 @@
 
 #include <QBuffer>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include "runtime/address_sanitizer.h"
 #include "runtime/binary_file.h"
 
 using namespace kz;
@@ -30,14 +26,15 @@ public:
     }
 };
 
-// What is left of the device, read piece by piece.
-QByteArray ReadRest(QIODevice& device)
+// Bytes whose Integer at each even offset k is k / 2 (modulo 65536).
+QByteArray Counting(qsizetype size)
 {
-    RemainingBytesReader reader(device);
-    while (reader.readPiece()) {
+    QByteArray bytes(size, '\0');
+    for (qsizetype k = 0; k + 1 < size; k += 2) {
+        bytes[k] = char(k / 2);
+        bytes[k + 1] = char(k / 2 >> 8);
     }
-    const LargeBytes bytes = reader.take();
-    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+    return bytes;
 }
 
 }  // namespace
@@ -167,7 +164,9 @@ TEST(BinaryFile, ReaderInMemoryReadsAsOverADevice)
     ReadBuffer buffer(bytes);
     BinaryReader device(buffer);
     BinaryReader memory(bytes);
-    for (BinaryReader* reader : {&device, &memory}) {
+    ReadBuffer piecesBuffer(bytes);
+    BinaryReader pieces(piecesBuffer, BinaryReader::InPieces{});
+    for (BinaryReader* reader : {&device, &memory, &pieces}) {
         EXPECT_EQ(reader->bytesLeft(), 13);
         EXPECT_EQ(reader->readInteger(), -2);
         EXPECT_EQ(reader->readLong(), 0x01020304);
@@ -234,54 +233,104 @@ TEST(BinaryFile, WriterInMemoryAppendsAndOverwritesAfterASeek)
     EXPECT_EQ(bytes.size(), 12);
 }
 
-TEST(BinaryFile, RemainingBytesOfADeviceAPieceAtATime)
+TEST(BinaryFile, ReaderInPiecesReadsFieldsAcrossPiecesAndHoldsOneAhead)
 {
-    ReadBuffer buffer(QByteArray("header+body"));
-    buffer.seek(7);
-    RemainingBytesReader reader(buffer);
-    EXPECT_TRUE(reader.readPiece(2));
-    EXPECT_EQ(reader.bytes(), "bo");
-    EXPECT_TRUE(reader.readPiece());
-    EXPECT_FALSE(reader.readPiece());
-    EXPECT_EQ(reader.bytes(), "body");
+    // Pairs of Integers from offset 2 straddle each piece's end.
+    const qint64 size = 3 * BinaryReader::PieceBytes + 6;
+    // Counts the device calls, each a system call on a file.
+    struct Counted : ReadBuffer {
+        using ReadBuffer::ReadBuffer;
+        int reads = 0;
+        mutable int sizes = 0;
+        qint64 readData(char* data, qint64 maxSize) override
+        {
+            ++reads;
+            return ReadBuffer::readData(data, maxSize);
+        }
+        qint64 size() const override
+        {
+            ++sizes;
+            return ReadBuffer::size();
+        }
+    } buffer(Counting(size));
+    BinaryReader reader(buffer, BinaryReader::InPieces{});
+    EXPECT_EQ(reader.readInteger(), 0);
+    EXPECT_EQ(buffer.pos(), BinaryReader::PieceBytes);
+    EXPECT_EQ(reader.bytesLeft(), size - 2);
+    for (qint64 at = 2; at + 4 <= size; at += 4) {
+        Integer pair[2] = {};
+        ASSERT_TRUE(reader.readIntegers(pair, 2));
+        ASSERT_EQ(pair[0], Integer(at / 2)) << at;
+        ASSERT_EQ(pair[1], Integer(at / 2 + 1)) << at;
+        ASSERT_EQ(reader.pos(), at + 4);
+        // The device is read a piece at a time, as the fields need it.
+        ASSERT_LE(buffer.pos() - reader.pos(), BinaryReader::PieceBytes) << at;
+    }
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_TRUE(reader.ok());
+    EXPECT_LE(buffer.reads, 5);
+    EXPECT_LE(buffer.sizes, 10);
+    EXPECT_EQ(reader.readInteger(), 0);
+    EXPECT_FALSE(reader.ok());
+    EXPECT_EQ(reader.readError(), 0);
 }
 
-TEST(BinaryFile, RemainingBytesOfADeviceThatAnnouncesNoSize)
+TEST(BinaryFile, ReaderInPiecesTakesAFieldLongerThanAPiece)
+{
+    const QByteArray bytes = Counting(2 * BinaryReader::PieceBytes + 10);
+    ReadBuffer buffer(bytes);
+    BinaryReader reader(buffer, BinaryReader::InPieces{});
+    reader.readLong();
+    const qint64 longer = BinaryReader::PieceBytes * 3 / 2;
+    EXPECT_EQ(reader.readBytes(longer), bytes.mid(4, longer));
+    EXPECT_EQ(reader.readInteger(), Integer((4 + longer) / 2));
+    // Back within the piece in hand, and before it.
+    reader.seek(6);
+    EXPECT_EQ(reader.readInteger(), 3);
+    reader.seek(2 * BinaryReader::PieceBytes + 8);
+    EXPECT_EQ(reader.readInteger(), Integer((2 * BinaryReader::PieceBytes + 8) / 2));
+    EXPECT_TRUE(reader.ok());
+    EXPECT_FALSE(reader.readBytes(longer).size());
+    EXPECT_FALSE(reader.ok());
+}
+
+TEST(BinaryFile, ReaderInPiecesTellsAReadErrorFromTheEnd)
+{
+    // Fails every read after its first piece.
+    struct Failing : ReadBuffer {
+        using ReadBuffer::ReadBuffer;
+        qint64 readData(char* data, qint64 maxSize) override
+        {
+            return pos() >= BinaryReader::PieceBytes ? -1 : ReadBuffer::readData(data, maxSize);
+        }
+    } device(Counting(2 * BinaryReader::PieceBytes));
+    BinaryReader reader(device, BinaryReader::InPieces{});
+    EXPECT_TRUE(reader.readAhead());
+    EXPECT_EQ(reader.readError(), 0);
+    reader.seek(BinaryReader::PieceBytes - 2);
+    EXPECT_EQ(reader.readInteger(), Integer(BinaryReader::PieceBytes / 2 - 1));
+    EXPECT_EQ(reader.readInteger(), 0);
+    EXPECT_FALSE(reader.ok());
+    EXPECT_NE(reader.readError(), 0);
+}
+
+TEST(BinaryFile, ReaderInPiecesReadsADeviceThatAnnouncesNoSize)
 {
     // As the system's files under /proc do: size 0, yet content, here more
-    // than one step of reading.
+    // than a piece.
     class Unannounced : public ReadBuffer {
     public:
         using ReadBuffer::ReadBuffer;
-        qint64 bytesAvailable() const override { return 0; }
+        qint64 size() const override { return 0; }
+        bool atEnd() const override { return bytesAvailable() == 0; }
     };
-    for (const qsizetype size : {0, 1, 200000}) {
-        QByteArray bytes(size, '\0');
-        for (qsizetype i = 0; i < size; ++i)
-            bytes[i] = char(i * 7);
-        Unannounced device(bytes);
-        EXPECT_EQ(ReadRest(device), bytes) << size;
+    for (const qint64 size : {qint64(0), qint64(2), 3 * BinaryReader::PieceBytes / 2}) {
+        Unannounced device(Counting(size));
+        BinaryReader reader(device, BinaryReader::InPieces{});
+        EXPECT_EQ(reader.readAhead(), size > 0);
+        for (qsizetype k = 0; k < size; k += 2)
+            ASSERT_EQ(reader.readInteger(), Integer(k / 2)) << size;
+        EXPECT_TRUE(reader.ok()) << size;
+        EXPECT_TRUE(reader.atEnd()) << size;
     }
-}
-
-TEST(BinaryFile, RemainingBytesAreReadIntoMemoryNothingFilledFirst)
-{
-    if (AddressSanitizer)
-        GTEST_SKIP() << "the address sanitizer fills the memory it hands out";
-    // At the first read into a buffer of 16 MB its last page has no memory
-    // yet: nothing wrote the buffer before.
-    struct Probe : ReadBuffer {
-        using ReadBuffer::ReadBuffer;
-        unsigned char lastPage = 1;
-        qint64 readData(char* data, qint64 maxSize) override
-        {
-            const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-            if (pos() == 0)
-                mincore(reinterpret_cast<void*>((reinterpret_cast<uintptr_t>(data) + size() - 1) / page * page), 1,
-                        &lastPage);
-            return ReadBuffer::readData(data, maxSize);
-        }
-    } device(QByteArray(16 << 20, 'k'));
-    EXPECT_EQ(ReadRest(device), QByteArray(16 << 20, 'k'));
-    EXPECT_EQ(device.lastPage & 1, 0);
 }

@@ -1,12 +1,17 @@
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include "document/recent_files.h"
+#include "host/long_job.h"
 #include "main_window_fixture.h"
+#include "shell/frm_processing.h"
 #include "shell/popup_placement.h"
+#include "support/huge_file.h"
 #include "window_calls.h"
 
 namespace kz {
@@ -239,7 +244,7 @@ TEST_F(MainWindowMenusTest, LoadPageCommandOpensTheResultDialog)
 TEST_F(MainWindowMenusTest, ImportCommandsStartTheImportWindowOnTheChosenFileOnceTheNoticeIsAccepted)
 {
     frmMain& main = Start();
-    calls.asked.clear();
+    LockAt(0);
     const QString file = WriteSurvey("answers.txt");
     ChooseFile(file);
     script.onMessage(vbOK);
@@ -254,6 +259,73 @@ TEST_F(MainWindowMenusTest, ImportCommandsStartTheImportWindowOnTheChosenFileOnc
                                         "startImport(CSV, 区切り形式, " + file + ")"}));
     ASSERT_EQ(script.messages().size(), 3);
     EXPECT_EQ(script.messages()[1].icon, QMessageBox::Information);
+}
+
+TEST_F(MainWindowMenusTest, AnImportFileInAnotherEncodingIsRefusedAsItIsChosen)
+{
+    frmMain& main = Start();
+    LockAt(0);
+    calls.asked.clear();
+    const struct {
+        const char* menu;
+        QByteArray bytes;
+        const char* encoding;
+    } files[] = {
+        {"mnuMergeTXT", QStringLiteral("ID=1\r\n1\r\n4/他の店/\r\n1\r\n").toUtf8(), "UTF-8"},
+        {"mnuMergeCSV",
+         "\xEF\xBB\xBF"
+         "1,1,2,,3,,0,,1\r\n",
+         "UTF-8(BOM付き)"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.menu);
+        const QString path = dataPath("foreign");
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.bytes);
+        out.close();
+        ChooseFile(path);
+        script.onMessage(vbOK);
+        Item(main, file.menu)->trigger();
+        // Refused at once: neither the notice nor the import window and its
+        // preview come.
+        EXPECT_EQ(script.messages().back().text,
+                  QStringLiteral("このファイルは") + QString::fromUtf8(file.encoding)
+                      + QStringLiteral("で書かれているようです。Kelvorzunが読むのはShift_JIS(CP932)のファイルだけで"
+                                       "す。Shift_JIS(CP932)で保存し直してから取り込んでください。"));
+        EXPECT_EQ(script.messages().back().icon, QMessageBox::Warning);
+        EXPECT_EQ(calls.asked, QStringList{});
+    }
+    EXPECT_EQ(script.messages().size(), 2);
+}
+
+TEST_F(MainWindowMenusTest, StopEndsTheEncodingCheckOfALargeImportFile)
+{
+    frmMain& main = Start();
+    LockAt(0);
+    calls.asked.clear();
+    const QString path = dataPath("huge.txt");
+    test::MakeHugeFile(path);
+    ChooseFile(path);
+    script.onMessage(vbOK);  // 中止しますか？
+    // Stop is pressed once the progress window is up.
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [&stopper] {
+        auto* processing = Forms::loaded<frmProcessing>();
+        if (processing && processing->isVisible() && processing->cmdStop->isEnabled()) {
+            processing->cmdStop->click();
+            stopper.stop();
+        }
+    });
+    stopper.start(0);
+    const LongJobPacing everyStep(0);
+    const qint64 before = test::BytesReadByThisProcess();
+    Item(main, "mnuMergeTXT")->trigger();
+    EXPECT_LT(test::BytesReadByThisProcess() - before, 64 << 20);
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_EQ(script.messages()[0].text, "中止しますか？");
+    EXPECT_FALSE(Forms::loaded<frmProcessing>()->isVisible());
+    EXPECT_EQ(calls.asked, QStringList{});
 }
 
 TEST(PopupMenuPointTest, MenuOpensTowardsTheMiddleOfTheScreen)

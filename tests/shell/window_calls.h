@@ -110,6 +110,7 @@ public:
 
     void loadKeyWindow() override { ask(u"loadKeyWindow"); }
     void showKeyWindow() override { ask(u"showKeyWindow"); }
+    void unloadLockedWindows(Integer level) override { ask(u"unloadLockedWindows", {QString::number(level)}); }
 
     bool saveChangesFirst() override
     {

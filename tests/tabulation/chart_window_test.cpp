@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QAreaSeries>
 #include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,7 +15,9 @@
 #include <QMimeData>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QTimer>
 
+#include "host/long_job.h"
 #include "host/settings.h"
 #include "program/program_windows.h"
 #include "program_fixture.h"
@@ -93,6 +96,43 @@ TEST_F(ChartWindowTest, TheChartShowsTheSelectedQuestionOnceAndAgainWhenAsked)
     sheet->mnuGraphOrder[1]->trigger();
     EXPECT_TRUE(sheet->mnuGraphOrder[1]->isChecked());
     EXPECT_EQ(graph->Graph->table().categories.front(), "無回答");
+}
+
+// A count stopped in its third column charts the two it counted whole, as
+// the sheet shows them; the blank one is no column of zeros.
+TEST_F(ChartWindowTest, AStoppedCountChartsOnlyTheColumnsItCountedWhole)
+{
+    LongJobPacing everyStep(0);
+    const QString thirdColumn = QStringLiteral("質問:Q2/Q2まで  限定条件:3/3");
+    frmGridBase* stopped = nullptr;
+    QTimer stopInThirdColumn;
+    QObject::connect(&stopInThirdColumn, &QTimer::timeout, [&] {
+        if (stopped && stopped->lblInfo2->text() == thirdColumn) {
+            stopInThirdColumn.stop();
+            stopped->cmdCancel->click();
+        }
+    });
+    stopInThirdColumn.start(0);
+    script.onMessage(vbOK);  // "中止しますか？"
+    stopped = &Forms::createNew<frmGridBase>();
+    stopped->DoTotal(Request(Orders, Orders, {test::MakeCondition(0, {}), Men, Women}));
+    const CountSheet& counted = stopped->result();
+    ASSERT_TRUE(counted.result.counted(Orders, 1));
+    ASSERT_FALSE(counted.result.counted(Orders, 2));
+
+    SelectChoice(*stopped, Orders, 0);
+    EXPECT_EQ(graph->Graph->table().series, counted.ColumnText.mid(0, 2));
+    EXPECT_EQ(graph->Graph->table().categories, QStringList({"コーヒー", "紅茶", "ケーキ", "その他", "無回答"}));
+    EXPECT_EQ(graph->Graph->table().values, (QList<QList<double>>{{2, 3, 1, 1, 2}, {2, 2, 1, 0, 1}}));
+
+    // "カーソルのある列のみ": the counted column under the cursor, then the blank one.
+    stopped->mnuGraphOrder[3]->trigger();
+    stopped->Grid->setCol(counted.columns.ColStart[1]);
+    EXPECT_EQ(graph->Graph->table().series, QStringList{counted.ColumnText.at(1)});
+    stopped->Grid->setCol(counted.columns.ColStart[2]);
+    EXPECT_TRUE(graph->Graph->table().series.isEmpty());
+    EXPECT_TRUE(graph->Graph->table().categories.isEmpty());
+    EXPECT_TRUE(graph->Graph->titleText().startsWith(QStringLiteral("よく注文するものは。")));
 }
 
 TEST_F(ChartWindowTest, TheChartWorksOnTheSheetThatFedItOrWasActivatedLast)
@@ -190,30 +230,65 @@ TEST_F(ChartWindowTest, EachChartTypeDrawsTheSeriesItsWay)
     EXPECT_EQ(steps->at(1), QPointF(0.5, 2));
 }
 
-TEST_F(ChartWindowTest, ThreeDimensionalTypesUseBarsOrSurfaces)
+// Each series of a 3D chart in the colour the 2D bars give it, named in the
+// legend; its bars beside the others' (the graph only where OpenGL is).
+TEST_F(ChartWindowTest, ThreeDimensionalTypesShowEachSeriesInItsOwnColourAndName)
 {
+    sheet->DoHandedTotal(Request(Gender, Orders, {test::MakeCondition(0, {}), Men, Women}));
     SelectChoice(Orders, 0);
+    graph->mnuGraphType[0]->trigger();
+    const widgets::ChartTable table = graph->Graph->table();
+    ASSERT_EQ(table.series.size(), 3);
+    QList<QColor> colours;
+    QStringList names;
+    QStringList legend;
+    for (QBarSet* set : qobject_cast<QBarSeries*>(graph->Graph->chart()->series().front())->barSets()) {
+        colours << set->color();
+        names << set->color().name();
+        legend << QStringLiteral("<span style=\"color:%1\">■</span> %2").arg(names.back(), set->label());
+    }
+    names.removeDuplicates();
+    ASSERT_EQ(names.size(), 3) << "a colour of its own";
+
     const std::pair<int, int> cases[] = {
         {5, widgets::Bar3d}, {6, widgets::Line3d}, {7, widgets::Area3d}, {8, widgets::Step3d}};
     for (const auto& [item, chartType] : cases) {
         graph->mnuGraphType[static_cast<size_t>(item)]->trigger();
         SCOPED_TRACE(item);
         EXPECT_EQ(graph->Graph->chartType(), chartType);
+        EXPECT_EQ(graph->Graph->legend3d()->text(), legend.join(QStringLiteral("<br>")));
         // Without OpenGL (a test machine without a display) the chart says
         // so instead of drawing.
         if (!graph->Graph->graph())
             continue;
+        QList<QAbstract3DSeries*> drawn;
         if (auto* bars = qobject_cast<Q3DBars*>(graph->Graph->graph())) {
-            ASSERT_EQ(bars->seriesList().size(), 1);
-            EXPECT_EQ(bars->seriesList().front()->dataProxy()->rowCount(), 2);  // one row per column
+            ASSERT_EQ(bars->seriesList().size(), 3);
+            for (qsizetype s = 0; s < 3; ++s) {
+                const QBarDataProxy* proxy = bars->seriesList().at(s)->dataProxy();
+                ASSERT_EQ(proxy->rowCount(), 1) << "side by side, none behind another";
+                QList<double> values;
+                for (const QBarDataItem& bar : *proxy->rowAt(0))
+                    values << static_cast<double>(bar.value());
+                EXPECT_EQ(values, table.values.at(s)) << s;
+                drawn << bars->seriesList().at(s);
+            }
+            EXPECT_EQ(bars->columnAxis()->labels(), table.categories);
             EXPECT_EQ(bars->barSpacing().width(), chartType == widgets::Step3d ? 0 : 0.2);
         } else {
             auto* surface = qobject_cast<Q3DSurface*>(graph->Graph->graph());
             ASSERT_TRUE(surface);
-            EXPECT_EQ(surface->seriesList().size(), 2);  // one ribbon per column
+            ASSERT_EQ(surface->seriesList().size(), 3);  // one ribbon per column
             // Each choice and each column names its own position.
-            EXPECT_EQ(surface->axisX()->labels(), graph->Graph->table().categories);
-            EXPECT_EQ(surface->axisZ()->labels(), graph->Graph->table().series);
+            EXPECT_EQ(surface->axisX()->labels(), table.categories);
+            EXPECT_EQ(surface->axisZ()->labels(), table.series);
+            for (QSurface3DSeries* ribbon : surface->seriesList())
+                drawn << ribbon;
+        }
+        for (qsizetype s = 0; s < 3; ++s) {
+            EXPECT_EQ(drawn.at(s)->name(), table.series.at(s)) << s;
+            EXPECT_EQ(drawn.at(s)->baseColor(), colours.at(s)) << s;
+            EXPECT_EQ(drawn.at(s)->colorStyle(), Q3DTheme::ColorStyleUniform) << s;
         }
     }
 }

@@ -165,9 +165,13 @@ TEST_F(ResultSheetTest, ARedrawAfterAStopShowsWhatTheStopLeftAndWhereItStopped)
     LongJobPacing everyStep(0);
     const QString secondColumn = QStringLiteral("質問:Q1/Q3まで  限定条件:2/2");
     frmGridBase* running = nullptr;
+    // Each turn of the events shows the last report: the first column ends
+    // at 50% (its last stretch, then its end), and the turn after shows
+    // 50% again as the second column begins.
     QTimer stopInSecondColumn;
+    int turnsAtHalf = 0;
     QObject::connect(&stopInSecondColumn, &QTimer::timeout, [&] {
-        if (running && running->lblInfo2->text() == secondColumn) {
+        if (running && running->lblInfo->text() == "50%" && ++turnsAtHalf == 2) {
             stopInSecondColumn.stop();
             running->cmdCancel->click();
         }
@@ -178,6 +182,7 @@ TEST_F(ResultSheetTest, ARedrawAfterAStopShowsWhatTheStopLeftAndWhereItStopped)
     const auto gender = [](Integer c) { return test::MakeCondition(0, {test::Row(test::Required, Gender, c)}); };
     running->DoTotal(Request(Gender, Satisfaction, {gender(1), gender(2)}));
     EXPECT_EQ(running->lblInfo->text(), "57%") << "the share of both columns' count";
+    EXPECT_EQ(running->lblInfo2->text(), secondColumn) << "for the same moment";
 
     running->mnuSort->trigger();
     EXPECT_EQ(running->lblInfo2->text(), secondColumn);

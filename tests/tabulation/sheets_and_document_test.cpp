@@ -6,12 +6,9 @@
 #include "design/frm_new.h"
 #include "document/document_routines.h"
 #include "document/menu_state.h"
+#include "document_sheets_fixture.h"
 #include "entry/frm_search.h"
-#include "main_window_fixture.h"
-#include "program/program_windows.h"
-#include "tabulation/free_text_condition.h"
 #include "tabulation/frm_graph.h"
-#include "tabulation/frm_grid_base.h"
 #include "tabulation/frm_total.h"
 #include "widgets/beep.h"
 
@@ -20,53 +17,7 @@ namespace {
 
 using widgets::Forms;
 
-class SheetsAndDocumentTest : public test::MainWindowTest {
-protected:
-    // a.kz: sample 101 answered Q1 その他 with the free text "自営業".
-    frmMain& StartWithListedSample()
-    {
-        test::DataFileFixture fixture =
-            test::SurveyFile({{101, {{3}, {0}}, {{0, QStringLiteral("自営業")}}}, {102, {{1}, {1, 2}}, {}}});
-        const QString path = dataPath(QStringLiteral("a.kz"));
-        EXPECT_TRUE(test::WriteDataFile(path, fixture));
-        SetCommandLine(path);
-        return Start();
-    }
-
-    static frmGridBase& NewSheet(const TotalOptionRec& request)
-    {
-        frmGridBase& sheet = Forms::createNew<frmGridBase>();
-        sheet.DoTotal(request);
-        return sheet;
-    }
-    // Q1 and Q2 counted in one column.
-    static frmGridBase& CountSheet()
-    {
-        TotalOptionRec request;
-        request.ToQno = 1;
-        return NewSheet(request);
-    }
-    // The free texts of Q1 その他.
-    static frmGridBase& ListingSheet()
-    {
-        TotalOptionRec request;
-        request.Kind = TotalFreeTexts;
-        request.XQno = 3;
-        request.CrossMode = WithText;
-        return NewSheet(request);
-    }
-
-    static int OpenSheets()
-    {
-        test::FlushEvents();
-        int sheets = 0;
-        for (widgets::KzForm* form : Forms::openForms())
-            sheets += qobject_cast<frmGridBase*>(form) ? 1 : 0;
-        return sheets;
-    }
-
-    ProgramWindows windows_;
-};
+using SheetsAndDocumentTest = test::DocumentSheetsTest;
 
 TEST_F(SheetsAndDocumentTest, ALoadClosesEverySheetWithTheRequestAndChartWindows)
 {

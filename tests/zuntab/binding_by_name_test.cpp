@@ -36,7 +36,7 @@ protected:
 TEST_F(LibraryByName, EveryExportResolves)
 {
     for (const char* name : {"qcDecodeC", "maAno_popC", "maAno_pushC", "maAno_pop_verstC", "maAno_push_verstC",
-                             "lmDoC", "VerstTotalC", "VerstTotalRangeC", "VerstTotalListC", "VerstTotalQuestionsC",
+                             "maAno_carry_rangeC", "lmDoC", "VerstTotalC", "VerstTotalRangeC", "VerstTotalListC", "VerstTotalQuestionsC",
                              "CallExternDLL", "KZStringAlloc", "KZStringFree", "KZStringLength", "KZStringArrayGet"})
         EXPECT_NE(dlsym(library, name), nullptr) << name;
 }

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "model/survey_types.h"
 #include "runtime/rounding.h"
 #include "runtime/val.h"
@@ -26,6 +28,18 @@ QStringList TextLines(const QString& text)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+QString BulkEntryEndMessage(const QStringList& linesLeft)
+{
+    const QString done = QStringLiteral("終了しました");
+    const auto notTaken =
+        std::count_if(linesLeft.begin(), linesLeft.end(), [](const QString& line) { return !line.isEmpty(); });
+    if (notTaken == 0)
+        return done;
+    return done + QStringLiteral("\r\n選択肢が") + QString::number(MaxChoices)
+           + QStringLiteral("個になったため、残りの") + QString::number(notTaken)
+           + QStringLiteral("行は入力しませんでした。");
 }
 
 }  // namespace kz

@@ -22,4 +22,9 @@ std::optional<Integer> NewChoiceCount(const QString& text);
 // end adds no line.
 QStringList TextLines(const QString& text);
 
+// The message that ends a bulk entry of choices: "終了しました", and, when the
+// question reached 128 choices with `linesLeft` still to feed, how many of
+// them were not taken (empty lines, which insert nothing, aside).
+QString BulkEntryEndMessage(const QStringList& linesLeft);
+
 }  // namespace kz

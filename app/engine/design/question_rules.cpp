@@ -24,6 +24,20 @@ Integer FittingCodeStyle(Integer style, Integer choiceCount)
     return choiceCount > MostChoicesOfStyle[style] ? Integer(0) : style;
 }
 
+ChoiceAttrChange ChangedChoiceAttr(Integer attr, Integer bit, bool on)
+{
+    const auto mask = [](Integer b) { return static_cast<int>(BitMaskI[static_cast<size_t>(b)]); };
+    int after = on ? attr | mask(bit) : attr & ~mask(bit);
+    if (on && bit == AttrQuantity)
+        after = (after | mask(AttrEssay)) & ~mask(AttrCoded);
+    else if (on && bit == AttrCoded)
+        after = (after | mask(AttrEssay)) & ~mask(AttrQuantity);
+    else if (!on && bit == AttrEssay)
+        after &= ~(mask(AttrQuantity) | mask(AttrCoded));
+    const int checked = mask(AttrEssay) | mask(AttrExclusive);
+    return {static_cast<Integer>(after), ((attr ^ after) & checked) != 0};
+}
+
 std::pair<double, double> OrderedBounds(double low, double high)
 {
     return high < low ? std::pair{high, low} : std::pair{low, high};
@@ -69,6 +83,17 @@ void CopyParentLimit(Survey& questionnaire, Integer src, Integer dst)
         if (k >= 1 && from[k].KindRank == 0)
             break;
     }
+}
+
+QString TooLargeStructureMessage(const Survey& questionnaire)
+{
+    const SampleSize size = SampleSizeOf(questionnaire);
+    if (size.answerBits > 32767)
+        return QStringLiteral("この構成では１サンプルの回答が32767ビットを超えるため終了できません。"
+                              "質問、選択肢または回答可能数を減らしてください。");
+    return QStringLiteral("この構成では１サンプルの記述回答の欄が") + QString::number(size.freeTextSlots)
+           + QStringLiteral("個になり、記録が32767バイトを超えるため終了できません。"
+                            "記述付き選択肢のある質問またはその回答可能数を減らしてください。");
 }
 
 }  // namespace kz

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "design/sample_carrier.h"
 #include "design/structure_edit.h"
 #include "model/workspace.h"
 
@@ -22,7 +23,8 @@ enum class FinishResult {
 
 // When edit.changed and samples exist, each sample's answers move to their
 // questions' and choices' new places (answers to deleted questions go,
-// inserted questions read unanswered), answers to deleted choices are
+// inserted questions read unanswered; design/sample_carrier.h, whose general
+// path `path` may ask for every question), answers to deleted choices are
 // repaired before a list is cut to its new MaxAnswers, and the answers are
 // checked by the questionnaire's CheckOptions and the questions' limits. On Finished the
 // stored limits are empty, so every sample's stored-limit flags are all on;
@@ -30,7 +32,7 @@ enum class FinishResult {
 // the old questionnaire had one question), and are otherwise held within
 // their questions' slots. A finish that ran, also one stopped, ends with a
 // beep.
-FinishResult FinishStructureEdit(Workspace& ws, StructureEdit& edit);
+FinishResult FinishStructureEdit(Workspace& ws, StructureEdit& edit, CarryPath path = CarryPath::OnlyWhatChanged);
 
 // The question before a finish: that it may take long when the samples are
 // checked, and that the stored limits in use will be emptied.

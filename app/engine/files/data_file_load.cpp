@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include "document/document_routines.h"
 #include "document/menu_state.h"
@@ -28,15 +29,22 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 constexpr int QuestionTextLength = 128;
 
-void ShowReadError(const QString& error, const QString& fileName)
+// Whether the previous questionnaire was still there when the load failed.
+enum class Previous { Kept, Discarded };
+
+void ShowReadError(const QString& error, const QString& fileName, Previous previous)
 {
     Beep();
-    MsgBox(error + CrLf + fileName + CrLf
-               + QStringLiteral("** "
-                                "ファイル関係のエラーの場合、ディスク接続不良・破損、データ破損、またはデータがKelvor"
-                                "zun用でない可能性があります。")
-               + CrLf + QStringLiteral("今まで扱っていたデータも破壊されているので保存はしないで下さい。"),
-           vbExclamation);
+    QString message =
+        error + CrLf + fileName + CrLf
+        + QStringLiteral("** "
+                         "ファイル関係のエラーの場合、ディスク接続不良・破損、データ破損、またはデータがK"
+                         "elvorzun用でない可能性があります。");
+    // A file refused before the discard has harmed nothing: the user may go
+    // on with the questionnaire and save it.
+    if (previous == Previous::Discarded)
+        message += CrLf + QStringLiteral("今まで扱っていたデータも破壊されているので保存はしないで下さい。");
+    MsgBox(message, vbExclamation);
 }
 
 // Nothing of the previous questionnaire survives: every table is emptied
@@ -145,23 +153,6 @@ bool ReadDataFile(Workspace& ws, const Settings& computer, BinaryReader& file, I
     return true;
 }
 
-// Reads the rest of the file into memory and the data file from there, the
-// header being `headerBytes` long; false when the user stopped.
-bool ReadRest(Workspace& ws, const Settings& computer, QFile& file, RemainingBytesReader& content, qint64 headerBytes,
-              Integer version)
-{
-    errno = 0;
-    if (!ReadRestOfFile(file, content, QStringLiteral("質問など")))
-        return false;
-    if (file.error() != QFileDevice::NoError)
-        throw DataFileError(FileErrorText(errno));
-    file.close();
-    const LargeBytes bytes = content.take();
-    BinaryReader in(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    in.seek(headerBytes);
-    return ReadDataFile(ws, computer, in, version);
-}
-
 void CompleteLoad(Workspace& ws, Settings& computer, const QString& fileName)
 {
     ClearModified(ws.document);
@@ -184,55 +175,49 @@ LoadDataFileResult Load(Workspace& ws, Settings& computer, QString& fileName, In
         MsgBox(fileName + QStringLiteral("が見つかりません"), vbCritical);
         return NothingLoaded;
     }
-    if (openError != 0) {
-        ShowReadError(FileErrorText(openError), fileName);
-        return NothingLoaded;
-    }
-    // Only the header is read before the user is asked about the file; the
-    // rest follows once the previous questionnaire has given its memory back.
-    // A page file's header, the longest, names its base in at most 32767 bytes.
-    constexpr qint64 HeaderBytes = 64 << 10;
-    RemainingBytesReader content(file);
-    errno = 0;
-    content.readPiece(HeaderBytes);
-    if (file.error() != QFileDevice::NoError) {
-        ShowReadError(FileErrorText(errno), fileName);
-        return NothingLoaded;
-    }
-    BinaryReader header(content.bytes());
-    const FileVersionCode version = FileVersion(header, ws.document, fileName, mode);
-    switch (version) {
-    case FileRefused:
-        return NothingLoaded;
-    case PageFile:
-        return PageOfLoadedQuestionnaire;
-    case PageFileBaseFirst:
-        return PageBaseToLoadFirst;
-    case DataFile1001:
-    case DataFile1002:
-    case DataFile1003:
-        break;
-    }
-
-    HourglassScope busy;
-    ui().showProcessing(QStringLiteral("読み込み中"), fileName, QStringLiteral("質問など"), true, true, false);
-    DiscardQuestionnaire(ws, computer);
-    bool complete = false;
+    Previous previous = Previous::Kept;
     try {
-        complete = ReadRest(ws, computer, file, content, header.pos(), version);
+        if (openError != 0)
+            throw DataFileError(FileErrorText(openError));
+        // The file is read a piece at a time, the header first: a file that
+        // is not ours, or larger than memory, is refused as it comes.
+        BinaryReader in(file, BinaryReader::InPieces{});
+        if (!in.readAhead() && in.readError() != 0)
+            throw DataFileError(FileErrorText(in.readError()));
+        const FileVersionCode version = FileVersion(in, ws.document, fileName, mode);
+        switch (version) {
+        case FileRefused:
+            return NothingLoaded;
+        case PageFile:
+            return PageOfLoadedQuestionnaire;
+        case PageFileBaseFirst:
+            return PageBaseToLoadFirst;
+        case DataFile1001:
+        case DataFile1002:
+        case DataFile1003:
+            break;
+        }
+        HourglassScope busy;
+        ui().showProcessing(QStringLiteral("読み込み中"), fileName, QStringLiteral("質問など"), true, true, false);
+        DiscardQuestionnaire(ws, computer);
+        previous = Previous::Discarded;
+        if (ReadDataFile(ws, computer, in, version)) {
+            CompleteLoad(ws, computer, fileName);
+            return DataFileLoaded;
+        }
     } catch (const DataFileError& error) {
-        ShowReadError(error.text(), fileName);
+        ShowReadError(error.text(), fileName, previous);
+    } catch (const std::bad_alloc&) {
+        ShowReadError(OutOfMemoryText(), fileName, previous);
     }
-    if (!complete) {
+    if (previous == Previous::Discarded) {
         SetUnsavable(ws.document);
         // The previous questionnaire is gone as after a completed load: no
         // window may go on showing it, nor the caption name it.
         emit documentEvents().replaced();
         emit documentEvents().captionReset();
-        return NothingLoaded;
     }
-    CompleteLoad(ws, computer, fileName);
-    return DataFileLoaded;
+    return NothingLoaded;
 }
 
 }  // namespace

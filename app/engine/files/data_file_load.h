@@ -20,7 +20,9 @@ enum LoadDataFileResult : Integer {
 
 // Loads fileName with `mode` (FileVersionMode) into the workspace; the
 // samples' ID cursor starts in this computer's range and the file joins its
-// recent files. On PageBaseToLoadFirst the
+// recent files. The file is read a piece at a time, however large; a read
+// error or a lack of memory is told, and says the data is destroyed only
+// once the previous questionnaire was discarded. On PageBaseToLoadFirst the
 // caller loads fileName (the base) and then opens the page it first named.
 LoadDataFileResult LoadDataFile(Workspace& ws, Settings& computer, QString& fileName, Integer mode);
 

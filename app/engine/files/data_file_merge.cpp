@@ -3,7 +3,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <new>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -149,21 +151,22 @@ bool Arrange(const SampleStore& current, const TakenSamples& taken, SampleStore&
     return true;
 }
 
-// The merge after the file is read; 1 when it ran to its end.
-Integer Merge(Workspace& ws, const LargeBytes& content)
+// The merge from the reader's position (the file's start); the number of
+// samples taken when it ran to its end, nothing when it was refused or
+// stopped.
+std::optional<Long> Merge(Workspace& ws, BinaryReader& file)
 {
-    BinaryReader file(QByteArrayView(content.data(), qsizetype(content.size())));
     if (ClassifyFile(file).version != DataFile1003) {
         MsgBox(QStringLiteral("ファイル形式がKelvorzun95年9月版以降の形式ではありません。一度個別に読み込んで、保存し"
                               "てから取り込んでください。"),
                vbExclamation);
-        return 0;
+        return std::nullopt;
     }
     DataFileReader in(file, DataFile1003);
     // The whole questionnaire part is read and checked for damage before the
     // user is asked anything about it; the checks then go in file order.
     if (!SameQuestionnaire(ws.survey, ReadQuestionnairePart(in)))
-        return 0;
+        return std::nullopt;
 
     SampleBlockReader reader(in, ws.survey);
     const Long n = reader.readSampleCount();
@@ -171,52 +174,65 @@ Integer Merge(Workspace& ws, const LargeBytes& content)
     if (n > 0) {
         SampleStore merged;
         if (!TakeSamples(ws, reader, n, taken) || !Arrange(ws.samples.Samples, taken, merged))
-            return 0;
+            return std::nullopt;
         ws.samples.Samples = std::move(merged);
         ++ws.samples.generation;
     }
     SetModified(ws.document);
-    MsgBox(QString::number(taken.samples.size()) + QStringLiteral("サンプル、取り込みました"));
-    return 1;
+    return taken.samples.size();
 }
 
-Integer MergeFile(Workspace& ws, const QString& fileName)
+void ShowMergeError(const QString& error)
+{
+    Beep();
+    MsgBox(
+        error + CrLf
+            + QStringLiteral("** "
+                             "ファイル関係のエラーの場合、ディスク接続不良・破損、データ破損、またはデータがKelvorzun"
+                             "用でない可能性があります。")
+            + CrLf + RefusedMergeNote,
+        vbExclamation);
+}
+
+// The file is read a piece at a time, the header first: a file that is not
+// ours, or larger than memory, is refused as it comes.
+std::optional<Long> MergeFile(Workspace& ws, const QString& fileName)
 {
     try {
         const QString unreadable = fileName + QStringLiteral(" を読み込めません。");
         QFile file(fileName);
         if (const int error = OpenForReading(file))
             throw DataFileError(unreadable + FileErrorText(error));
-        RemainingBytesReader reader(file);
-        if (!ReadRestOfFile(file, reader, QString()))
-            return 0;
-        if (file.error() != QFileDevice::NoError)
-            throw DataFileError(unreadable + file.errorString());
-        return Merge(ws, reader.take());
+        BinaryReader in(file, BinaryReader::InPieces{});
+        if (!in.readAhead() && in.readError() != 0)
+            throw DataFileError(unreadable + FileErrorText(in.readError()));
+        return Merge(ws, in);
     } catch (const DataFileError& error) {
-        Beep();
-        MsgBox(error.text() + CrLf
-                   + QStringLiteral("** "
-                                    "ファイル関係のエラーの場合、ディスク接続不良・破損、データ破損、またはデータがKe"
-                                    "lvorzun用でない可能性があります。")
-                   + CrLf + RefusedMergeNote,
-               vbExclamation);
-        return 0;
+        ShowMergeError(error.text());
+    } catch (const std::bad_alloc&) {
+        ShowMergeError(OutOfMemoryText());
     }
+    return std::nullopt;
 }
 
 }  // namespace
 
 Integer MergeDataFile(Workspace& ws, const QString& fileName)
 {
-    HourglassScope hourglass;
-    // Not fatal: the current samples stay untouched until the merge is complete.
-    ui().showProcessing(QStringLiteral("取り込み中"), fileName, QString(), false, true, false);
-    const Integer result = MergeFile(ws, fileName);
-    ui().endProcessing();
+    std::optional<Long> taken;
+    {
+        HourglassScope hourglass;
+        // Not fatal: the current samples stay untouched until the merge is complete.
+        ui().showProcessing(QStringLiteral("取り込み中"), fileName, QStringLiteral("質問など"), false, true, false);
+        taken = MergeFile(ws, fileName);
+        ui().endProcessing();
+    }
+    // The merge is over before it is reported.
+    if (taken)
+        MsgBox(QString::number(*taken) + QStringLiteral("サンプル、取り込みました"));
     emit documentEvents().replaced();
     Beep();
-    return result;
+    return taken ? 1 : 0;
 }
 
 }  // namespace kz

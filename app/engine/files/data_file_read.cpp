@@ -1,16 +1,14 @@
 #include "files/data_file_read.h"
 
-#include <QIODevice>
-
 #include <algorithm>
 #include <bit>
 #include <utility>
 
 #include "files/counted_strings.h"
 #include "files/data_file_format.h"
-#include "host/long_job.h"
 #include "model/question_codes.h"
 #include "model/zuntab_binding.h"
+#include "runtime/file_errors.h"
 
 namespace kz {
 namespace {
@@ -37,8 +35,12 @@ DataFileError::DataFileError(const QString& text) : std::runtime_error(text.toSt
 
 DataFileReader::DataFileReader(BinaryReader& in, Integer version) : in_(in), version_(version) {}
 
-DataFileError DataFileReader::PastTheEnd()
+QString OutOfMemoryText() { return QStringLiteral("メモリが足りません。"); }
+
+DataFileError DataFileReader::Failed() const
 {
+    if (in_.readError() != 0)
+        return DataFileError(FileErrorText(in_.readError()));
     return DataFileError(QStringLiteral("ファイルの終わりを越えて読み込もうとしました"));
 }
 
@@ -279,16 +281,6 @@ void SampleBlockReader::readTexts1001(const Integer* words, FreeTexts& texts)
             if (takesText(q, codes_[static_cast<size_t>(i)]))
                 texts.setText(offset + i, in_.reversedText());
     }
-}
-
-bool ReadRestOfFile(QIODevice& file, RemainingBytesReader& content, const QString& text)
-{
-    LongJob job(file.size(), QString(), LongJob::Bar::StaysEmpty);
-    while (content.readPiece()) {
-        if (!job.step(content.bytes().size() - 1, [&text] { return text; }))
-            return false;
-    }
-    return true;
 }
 
 void ReadTail(DataFileReader& in, Survey& target, QString& wwwDistName, Integer& wwwDistQno, bool& wwwEssayFull)

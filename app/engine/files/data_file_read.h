@@ -1,7 +1,8 @@
 // Readers of the blocks of a data file, shared by the loader and the merge.
 // Every count and index is checked before it sizes or indexes anything; a
-// field that lies past the end of the file or a value outside its range
-// throws DataFileError, whose text the caller shows as the read error.
+// field that lies past the end of the file, a value outside its range or a
+// failed read throws DataFileError, whose text the caller shows as the read
+// error.
 #pragma once
 
 #include <QString>
@@ -23,6 +24,9 @@ public:
 private:
     QString text_;
 };
+
+// What a read error says when memory ran out.
+QString OutOfMemoryText();
 
 // The fields of a data file of one generation (1001, 1002 or 1003), read
 // from the reader's position (just after the header).
@@ -66,9 +70,10 @@ private:
     void check()
     {
         if (!in_.ok())
-            throw PastTheEnd();
+            throw Failed();
     }
-    static DataFileError PastTheEnd();
+    // Why the reader failed: the file's end, or a read error.
+    DataFileError Failed() const;
 
     BinaryReader& in_;
     Integer version_;
@@ -146,13 +151,6 @@ private:
     std::array<Integer, MaxChoices> codes_{};  // one question's answers
     std::vector<QString> work_;                // generation 1002: texts by their stored index
 };
-
-// Reads the rest of an open file into `content` a piece at a time, as a job
-// of the progress window showing `text`, whose bar is left to what follows:
-// a large file takes a while to read, and the window goes on painting and
-// hearing its Stop meanwhile. False when the user stopped. A read error ends
-// the reading as the file's end does; the file's error() tells them apart.
-bool ReadRestOfFile(QIODevice& file, RemainingBytesReader& content, const QString& text);
 
 // The fields after the samples, each read only while the file has more:
 // the network settings, the paragraphs' external-process flags and the

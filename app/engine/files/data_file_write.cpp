@@ -11,6 +11,7 @@
 #include "model/document.h"
 #include "model/survey.h"
 #include "texts/choice_texts.h"
+#include "texts/question_texts.h"
 
 namespace kz {
 namespace {
@@ -23,6 +24,28 @@ void PutText(BinaryWriter& out, const QString& text)
     if (!PutStr(out, text))
         throw DataFileError(QStringLiteral("文字列が長すぎるため保存できません。(") + text.left(20)
                             + QStringLiteral("…)"));
+}
+
+// The question whose free-text slots hold `slot`.
+Integer EssayQuestion(const Survey& questionnaire, int slot)
+{
+    Integer q = 0;
+    while (q + 1 < questionnaire.QuestionCount
+           && questionnaire.AnswerLayout[static_cast<size_t>(q) + 1].EssayOffset <= slot)
+        ++q;
+    return q;
+}
+
+// A free text too long for the file, named by its sample and question so
+// that the user can find it.
+void PutFreeText(BinaryWriter& out, const Survey& questionnaire, Long ID, const FreeTexts::Entry& entry)
+{
+    if (!PutStr(out, entry.text))
+        throw DataFileError(
+            QStringLiteral("サンプルID ") + QString::number(ID) + QStringLiteral(" の「")
+            + QuestionHeading(questionnaire, EssayQuestion(questionnaire, entry.slot), HeadingNumber | HeadingLabel)
+            + QStringLiteral("」の記述回答が長すぎるため保存できません。(") + entry.text.left(20)
+            + QStringLiteral("…)"));
 }
 
 void PutAnswerWords(BinaryWriter& out, const Integer* words, int count)
@@ -110,7 +133,7 @@ void WriteSampleBlock(BinaryWriter& out, const Survey& questionnaire, const Samp
     out.writeInteger(static_cast<Integer>(pastSlots - texts.begin()));
     for (auto entry = texts.begin(); entry != pastSlots; ++entry) {
         out.writeInteger(entry->slot);
-        PutText(out, entry->text);
+        PutFreeText(out, questionnaire, table.id(pos), *entry);
     }
 }
 

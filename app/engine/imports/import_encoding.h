@@ -33,4 +33,11 @@ ForeignEncoding SniffForeignEncoding(QIODevice& device, const std::function<bool
 // reader tells why then) or `goOn` stopped the reading (as above).
 QString ImportEncodingProblem(const QString& path, const std::function<bool(qint64 read)>& goOn = {});
 
+// Checks the import file at `path` as it is chosen, before anything of it is
+// shown: a file in another encoding is refused with the message above
+// (exclamation icon). A large file that nothing decides early is read as a
+// job of the progress window, put up once the check takes a while; false
+// also when the user stopped it there.
+bool ImportFileAccepted(const QString& path);
+
 }  // namespace kz

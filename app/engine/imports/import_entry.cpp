@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "document/menu_state.h"
+#include "document/sample_entry.h"
 #include "model/sample_table.h"
 #include "reply/reply_parse.h"
 
@@ -40,12 +41,6 @@ ImportedEntry EnterImportedRecord(Workspace& ws, const Settings& computer, std::
     const bool stored = entry.Status.isEmpty() || entry.Status == ExeDllStatus;
     entry.result = stored ? ImportedEntry::Result::Stored : ImportedEntry::Result::Refused;
     return entry;
-}
-
-bool SampleTableFull(const Workspace& ws)
-{
-    constexpr qint64 TableLimit = qint64{1} << 31;
-    return (qint64{ws.samples.Samples.size()} + 1) * ws.survey.SampleBytes >= TableLimit;
 }
 
 void CorrectedRecords::add(Long ID)

@@ -60,9 +60,6 @@ struct ImportedEntry {
 ImportedEntry EnterImportedRecord(Workspace& ws, const Settings& computer, std::optional<Long> ID, QString& reply,
                                   ReplyView* view);
 
-// Whether one more sample would take the sample table to 2^31 bytes.
-bool SampleTableFull(const Workspace& ws);
-
 // The records whose answers the checks corrected during an import, for the
 // note at its end.
 class CorrectedRecords {

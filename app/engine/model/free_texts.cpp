@@ -3,12 +3,27 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/cp932.h"
+
 namespace kz {
 namespace {
 
 bool SlotBelow(const FreeTexts::Entry& entry, int slot) { return entry.slot < slot; }
 
 }  // namespace
+
+bool FreeTextFits(const QString& text)
+{
+    // No character takes more than two bytes: only long texts need counting.
+    return text.size() <= MaxFreeTextBytes / 2 || Cp932Length(text) <= MaxFreeTextBytes;
+}
+
+QString FreeTextTooLongMessage()
+{
+    return QStringLiteral("記述回答文が長すぎます(半角%1文字、全角%2文字まで)。")
+        .arg(MaxFreeTextBytes)
+        .arg(MaxFreeTextBytes / 2);
+}
 
 std::vector<FreeTexts::Entry>::iterator FreeTexts::find(int slot)
 {

@@ -10,6 +10,15 @@
 
 namespace kz {
 
+// The longest free text a data file keeps: a counted string of 32767 bytes
+// of CP932 (as many half-width characters, half as many full-width ones).
+inline constexpr int MaxFreeTextBytes = 32767;
+
+// Whether a data file can keep the text.
+bool FreeTextFits(const QString& text);
+// What refuses a text that does not fit: "記述回答文が長すぎます(...まで)。"
+QString FreeTextTooLongMessage();
+
 class FreeTexts {
 public:
     struct Entry {

@@ -6,13 +6,18 @@
 
 namespace kz {
 
-bool QuestionApplies(const Workspace& ws, Long sample, Integer q)
+Condition QuestionCondition(const Survey& questionnaire, Integer q)
 {
-    Condition cond;
+    Condition cond{};
     Integer pos = 0;
     ClearCondition(cond, pos);
-    AppendCondition(cond, pos, ws.survey.QuestionLimit, q);
-    return DoLimit(ws, sample, cond);
+    AppendCondition(cond, pos, questionnaire.QuestionLimit, q);
+    return cond;
+}
+
+bool QuestionApplies(const Workspace& ws, Long sample, Integer q)
+{
+    return DoLimit(ws, sample, QuestionCondition(ws.survey, q));
 }
 
 Integer FirstApplyingQuestion(const Workspace& ws, Long sample, Integer from)

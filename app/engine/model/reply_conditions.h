@@ -7,6 +7,9 @@
 
 namespace kz {
 
+// Question q's own condition as it is tested on a sample.
+Condition QuestionCondition(const Survey& questionnaire, Integer q);
+
 // Whether the sample meets question q's own condition; a question without
 // one always applies.
 bool QuestionApplies(const Workspace& ws, Long sample, Integer q);

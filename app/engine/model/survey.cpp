@@ -1,7 +1,6 @@
 #include "model/survey.h"
 
 #include <bit>
-#include <limits>
 
 namespace kz {
 
@@ -31,7 +30,9 @@ bool hasEssayChoice(const Survey& questionnaire, int q)
     return false;
 }
 
-bool fitsInteger(int value) { return value <= std::numeric_limits<Integer>::max(); }
+int bitsPerSlot(const QuestionRec& question) { return std::bit_width(static_cast<unsigned>(question.ChoiceCount)); }
+
+int answerBytes(int answerBits) { return (answerBits + 15) / 16 * 2; }
 
 }  // namespace
 
@@ -46,10 +47,25 @@ void InitBitMasks()
     BitMaskI = powersOfTwoI();
 }
 
+SampleSize SampleSizeOf(const Survey& questionnaire)
+{
+    SampleSize size;
+    for (int q = 0; q < questionnaire.QuestionCount; ++q) {
+        const QuestionRec& question = questionnaire.Questions[q];
+        size.answerBits += question.MaxAnswers * bitsPerSlot(question);
+        if (hasEssayChoice(questionnaire, q))
+            size.freeTextSlots += question.MaxAnswers;
+    }
+    size.recordBytes = size.freeTextSlots * 4 + answerBytes(size.answerBits) + 6;
+    return size;
+}
+
 bool ComputeAnswerLayout(Survey& questionnaire)
 {
-    // Built aside and committed only when every size fits its 16-bit field.
-    auto layout = questionnaire.AnswerLayout;
+    const SampleSize size = SampleSizeOf(questionnaire);
+    if (!size.fits())
+        return false;
+    auto& layout = questionnaire.AnswerLayout;
     int bitOffset = 0;
     int essayOffset = 0;
     int slotCount = 0;
@@ -57,28 +73,19 @@ bool ComputeAnswerLayout(Survey& questionnaire)
     layout[0].EssayOffset = 0;
     for (int q = 0; q < questionnaire.QuestionCount; ++q) {
         const QuestionRec& question = questionnaire.Questions[q];
-        const int bitsPerSlot = std::bit_width(static_cast<unsigned>(question.ChoiceCount));
         layout[q].Slots = question.MaxAnswers;
-        layout[q].BitsPerSlot = static_cast<Integer>(bitsPerSlot);
-        bitOffset += question.MaxAnswers * bitsPerSlot;
+        layout[q].BitsPerSlot = static_cast<Integer>(bitsPerSlot(question));
+        bitOffset += question.MaxAnswers * bitsPerSlot(question);
         slotCount += question.MaxAnswers;
         if (hasEssayChoice(questionnaire, q))
             essayOffset += question.MaxAnswers;
-        if (!fitsInteger(bitOffset))
-            return false;
         layout[q + 1].BitOffset = static_cast<Integer>(bitOffset);
         layout[q + 1].EssayOffset = static_cast<Integer>(essayOffset);
     }
-    const int anoBytes = (bitOffset + 15) / 16 * 2;
-    const int sampleBytes = essayOffset * 4 + anoBytes + 6;
-    if (!fitsInteger(sampleBytes))
-        return false;
-
-    questionnaire.AnswerLayout = layout;
-    questionnaire.AnoBytes = static_cast<Integer>(anoBytes);
-    questionnaire.SampleBytes = static_cast<Integer>(sampleBytes);
+    questionnaire.AnoBytes = static_cast<Integer>(answerBytes(size.answerBits));
+    questionnaire.SampleBytes = static_cast<Integer>(size.recordBytes);
     questionnaire.AnswerSlotCount = static_cast<Integer>(slotCount);
-    questionnaire.EssayCount = static_cast<Integer>(essayOffset);
+    questionnaire.EssayCount = static_cast<Integer>(size.freeTextSlots);
     return true;
 }
 

@@ -74,9 +74,18 @@ extern std::array<Integer, 17> BitMaskI;
 
 void InitBitMasks();
 
+// What one sample of the questionnaire takes.
+struct SampleSize {
+    int answerBits = 0;
+    int freeTextSlots = 0;
+    int recordBytes = 0;  // SampleBytes: the packed answers, 4 bytes per free-text slot, ID and flags
+    // Both are kept in 16-bit fields.
+    bool fits() const { return answerBits <= 32767 && recordBytes <= 32767; }
+};
+SampleSize SampleSizeOf(const Survey& questionnaire);
+
 // Rebuilds AnswerLayout and the sizes from Questions and Choices. False when
-// a sample would need more than 32767 answer bits or SampleBytes would pass
-// 32767; the tables are then left as they were.
+// the sample size does not fit; the tables are then left as they were.
 bool ComputeAnswerLayout(Survey& questionnaire);
 
 // Inline: the checks of a structure change ask it for every answer of

@@ -83,6 +83,7 @@ KZ_ROUTINE(maAno_popC);
 KZ_ROUTINE(maAno_pushC);
 KZ_ROUTINE(maAno_pop_verstC);
 KZ_ROUTINE(maAno_push_verstC);
+KZ_ROUTINE(maAno_carry_rangeC);
 KZ_ROUTINE(lmDoC);
 KZ_ROUTINE(VerstTotalC);
 KZ_ROUTINE(VerstTotalRangeC);
@@ -131,6 +132,16 @@ void maAno_push_verstC(int16_t n, const AnswerLayoutRec* layout, int16_t* packed
 {
     if (auto fn = maAno_push_verstCRoutine.get())
         fn(n, layout, packed, counts, values);
+}
+
+bool maAno_carry_rangeC(int16_t n, const AnswerLayoutRec* oldLayout, const int16_t* from, const int16_t* oldPacked,
+                        int32_t oldStride, const AnswerLayoutRec* newLayout, const int16_t* to, int16_t* newPacked,
+                        int32_t newStride, int32_t first, int32_t last)
+{
+    auto fn = maAno_carry_rangeCRoutine.get();
+    if (fn)
+        fn(n, oldLayout, from, oldPacked, oldStride, newLayout, to, newPacked, newStride, first, last);
+    return fn != nullptr;
 }
 
 int16_t lmDoC(const LimitItem* cond, const AnswerLayoutRec* layout, int16_t flags, const int16_t* packed)

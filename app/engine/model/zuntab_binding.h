@@ -9,6 +9,7 @@
 //   maAno_popC        count 1, values[0] = 0 (the question reads unanswered)
 //   maAno_pop_verstC  counts[q] = 1 and values[q] = 0 for each of the n questions
 //   maAno_pushC, maAno_push_verstC  write nothing
+//   maAno_carry_rangeC  carries nothing and returns false
 //   lmDoC             0 (the condition is not met)
 //   VerstTotalC, VerstTotalRangeC, VerstTotalListC  0, nothing counted
 //   VerstTotalQuestionsC  nothing counted, no base grows
@@ -29,6 +30,10 @@ void maAno_pop_verstC(int16_t n, const AnswerLayoutRec* layout, const int16_t* p
                       int16_t* values);
 void maAno_push_verstC(int16_t n, const AnswerLayoutRec* layout, int16_t* packed, const int16_t* counts,
                        const int16_t* values);
+// True when the library carried the answers.
+bool maAno_carry_rangeC(int16_t n, const AnswerLayoutRec* oldLayout, const int16_t* from, const int16_t* oldPacked,
+                        int32_t oldStride, const AnswerLayoutRec* newLayout, const int16_t* to, int16_t* newPacked,
+                        int32_t newStride, int32_t first, int32_t last);
 
 int16_t lmDoC(const LimitItem* cond, const AnswerLayoutRec* layout, int16_t flags, const int16_t* packed);
 int32_t VerstTotalC(const LimitItem* cond, const AnswerLayoutRec* layout, int16_t flags, const int16_t* packed,

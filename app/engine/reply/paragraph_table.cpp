@@ -83,10 +83,16 @@ void RemoveParagraph(Workspace& ws, Integer k)
 
 void OneLinePerQuestion(Survey& questionnaire, Integer questions)
 {
+    const auto lines = static_cast<size_t>(std::min<int>(questions, LastParagraph));
     auto& starts = questionnaire.ParagraphStart;
     for (size_t k = 0; k < starts.size(); ++k)
-        starts[k] = MakeQC(Integer(std::min<size_t>(k, size_t(questions))), 0);
+        starts[k] = MakeQC(k < lines ? Integer(k) : questions, 0);
     questionnaire.ParagraphExeDLL.fill(0);
+}
+
+void OneLinePerQuestionAfterRenumbering(Survey& questionnaire)
+{
+    OneLinePerQuestion(questionnaire, std::max<Integer>(questionnaire.QuestionCount, LastParagraph - 1));
 }
 
 }  // namespace kz

@@ -55,8 +55,15 @@ bool InsertParagraph(Workspace& ws, Integer k, Integer position);
 void RemoveParagraph(Workspace& ws, Integer k);
 
 // One line for each of the first `questions` questions, each beginning at
-// its question's first slot; the entries from `questions` on mark the end.
-// No line runs the external process.
+// its question's first slot; the entries after the last line mark the end
+// of those questions. The table holds 255 lines (its last entry repeats the
+// end), so beyond 255 questions the last line takes the rest. No line runs
+// the external process.
 void OneLinePerQuestion(Survey& questionnaire, Integer questions);
+
+// The lines after a structure change that renumbers: one per question. A
+// smaller questionnaire keeps the lines of 254 questions, those past its end
+// unused, as data files have always stored them.
+void OneLinePerQuestionAfterRenumbering(Survey& questionnaire);
 
 }  // namespace kz

@@ -3,11 +3,13 @@
 #include <QVector>
 
 #include <algorithm>
+#include <utility>
 
 #include "answers/answer_check.h"
 #include "answers/answer_report.h"
 #include "answers/question_limit_check.h"
 #include "model/answer_store.h"
+#include "model/free_texts.h"
 #include "model/question_codes.h"
 #include "model/reply_conditions.h"
 #include "model/survey.h"
@@ -202,9 +204,13 @@ bool ReplyParser::readFreeText()
         return fail(QStringLiteral("記述回答文が//でくくれていません。"), p_);
     if (!roomForAnswer())
         return false;
+    QString text = Mid(reply_, from, close - from);
+    // Refused here, where it comes in: stored, it would fail every save.
+    if (!FreeTextFits(text))
+        return fail(QString::number(line_ + 1) + QStringLiteral("行目の") + FreeTextTooLongMessage(), p_);
     if (state_ == Idle)
         codes_[a_] = otherChoice();
-    texts_[a_] = Mid(reply_, from, close - from);
+    texts_[a_] = std::move(text);
     state_ = Confirm;
     p_ = close + static_cast<int>(mark.size()) - 1;
     return true;

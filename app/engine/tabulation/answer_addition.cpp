@@ -11,6 +11,7 @@
 #include "host/long_job.h"
 #include "host/ui_seam.h"
 #include "model/answer_store.h"
+#include "model/free_texts.h"
 #include "model/sample_table.h"
 #include "model/survey.h"
 #include "runtime/number_format.h"
@@ -124,6 +125,12 @@ bool MergeAddedAnswers(Integer maxAnswers, Integer rank, Integer& n, QVector<Int
 
 Long AddAnswersToListed(Workspace& ws, ListedSamples& listed, bool askEach, AnswerAdditionWindow& window)
 {
+    // Refused before anything changes: taken in, the text would fail every
+    // later save.
+    if (const AnswerAdditionForm form = window.form(); !form.copy && !FreeTextFits(form.AddEssay)) {
+        MsgBox(QStringLiteral("追加する") + FreeTextTooLongMessage(), vbExclamation);
+        return 0;
+    }
     ShowProcessing(QStringLiteral("追加"), QStringLiteral("追加中です"), {}, false, true, false);
     SetModified(ws.document);
     HourglassScope hourglass;

@@ -103,11 +103,11 @@ std::optional<ChartFeed> FeedChart(const Survey& questionnaire, const CountSheet
     state.LastGraphQ = state.shownQ = q;
     state.LastGraphCol = state.shownCol = L;
 
+    // Only what the sheet shows: a block left uncounted (a stopped count,
+    // a refused condition) is blank there, not a row of zeros.
     std::vector<int> sent;
-    if (options.oneColumn)
-        sent.push_back(L);
-    else
-        for (int column = 0; column < option.LimitCount; ++column)
+    for (int column = 0; column < option.LimitCount; ++column)
+        if (table.counted(q, column) && (!options.oneColumn || column == L))
             sent.push_back(column);
     std::vector<Block> blocks;
     blocks.reserve(sent.size());
@@ -125,6 +125,8 @@ std::optional<ChartFeed> FeedChart(const Survey& questionnaire, const CountSheet
     for (int column : sent)
         header << Cut(sheet.ColumnText.value(column));
     feed.data << header;
+    if (blocks.empty())
+        return feed;
     const Block firstColumn(questionnaire, table, q, 0);
     for (Integer choice : ChartedChoices(blocks, questionnaire.Questions[q].ChoiceCount, options.reverse)) {
         QString label = ChoiceLabel(questionnaire, q, choice, false, false);

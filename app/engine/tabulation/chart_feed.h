@@ -45,7 +45,9 @@ struct ChartFeed {
 // The chart for the cell (row, col) of the sheet's grid, or nothing when the
 // cell's row is no choice row, is the no-answer row, or its question (and,
 // with oneColumn, its result column) was sent last. A sent chart updates
-// `state`. A column whose base is 0 gives every choice the share 0.
+// `state`. Only the result columns whose block of the question was counted
+// are charted (with oneColumn, none when the one under the cell was not). A
+// column whose base is 0 gives every choice the share 0.
 std::optional<ChartFeed> FeedChart(const Survey& questionnaire, const CountSheet& sheet,
                                    const ChartFeedOptions& options, int row, int col, ChartFeedState& state);
 

@@ -88,26 +88,25 @@ void RunCountSheet(const Workspace& ws, CountSheet& sheet, const DisplayMenus& m
 
     // One job over every column, each of SampleCount positions and its end.
     // The share shown is the whole job's, as a progress bar's would be; the
-    // status names the column.
+    // status names the column. Both go out in the same report, so that the
+    // window shows them for the same moment of the job.
     const Long sampleCount = static_cast<Long>(ws.samples.Samples.size());
     const qint64 perColumn = qint64{sampleCount} + 1;
-    LongJob job(qint64{option.LimitCount} * perColumn, {}, LongJob::Bar::Fills, [&](const QString&, float share) {
-        return view.showProgress(FormatPercent(static_cast<double>(share), 0));
-    });
+    LongJob job(qint64{option.LimitCount} * perColumn, {}, LongJob::Bar::Fills,
+                [&](const QString& status, float share) {
+                    view.showStatus(status);
+                    return view.showProgress(FormatPercent(static_cast<double>(share), 0));
+                });
     QString status;
-    const auto showStatus = [&](Integer q, int L) {
-        status = StatusText(option, q, L);
-        view.showStatus(status);
-    };
     QStringList refused;
     bool stopped = false;
     for (int L = 0; L < option.LimitCount && !stopped; ++L) {
         const qint64 first = qint64{L} * perColumn;
-        const auto poll = [&](Long reached) { return job.step(first + reached); };
+        const auto poll = [&](Long reached) { return job.step(first + reached, [&] { return status; }); };
         if (counting) {
             // Every block of the column is counted in one pass, under the
             // status of its first block.
-            showStatus(option.Qno, L);
+            status = StatusText(option, option.Qno, L);
             const ColumnBlocks blocks = BlocksOfColumn(questionnaire, option, L, refused);
             if (!CountSamples(ws, option, table, L, blocks, poll, threads)) {
                 stopped = true;
@@ -118,7 +117,6 @@ void RunCountSheet(const Workspace& ws, CountSheet& sheet, const DisplayMenus& m
         }
         std::vector<SheetCell> cells;
         for (Integer q = option.Qno; q <= option.ToQno; ++q) {
-            showStatus(q, L);
             if (reorder && table.counted(q, L))
                 SortResultRows(questionnaire, table, q, L, menus.sort);
             std::ranges::move(BlockCells(questionnaire, sheet, q, L), std::back_inserter(cells));
@@ -127,8 +125,9 @@ void RunCountSheet(const Workspace& ws, CountSheet& sheet, const DisplayMenus& m
     }
     if (counting)
         sheet.stoppedAt = stopped ? status : QString();
-    else if (!sheet.stoppedAt.isEmpty())
-        view.showStatus(sheet.stoppedAt);
+    // The end: where a stop left the count, or the last block.
+    view.showStatus(sheet.stoppedAt.isEmpty() ? StatusText(option, option.ToQno, option.LimitCount - 1)
+                                              : sheet.stoppedAt);
     sheet.totaled = true;
     sheet.sorted = menus.sort;
     TellRefusedBlocks(refused);

@@ -39,7 +39,9 @@ struct CountSheet {
 class CountSheetView {
 public:
     virtual ~CountSheetView() = default;
-    // Which question and result column the run is at.
+    // Which result column the count is at, just before each share below, so
+    // that both tell the same moment; at the end of a run, its last block or
+    // where a stop left the count.
     virtual void showStatus(const QString& text) = 0;
     // How far the count is over all its result columns ("37%"), every few
     // tens of milliseconds, right after the events were let through; false

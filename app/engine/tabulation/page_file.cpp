@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "files/counted_strings.h"
@@ -61,7 +62,6 @@ void WriteCountResult(BinaryWriter& out, const PageContents& page)
     }
 }
 
-// The texts' lengths were checked before: each fits a plain string.
 void WriteListingGrid(BinaryWriter& out, const ListingGridText& grid)
 {
     out.writeInteger(static_cast<Integer>(grid.colWidths.size()));
@@ -155,17 +155,8 @@ bool ReportSaveFailure(const QString& fileName, const QString& what)
     return false;
 }
 
-QString CommitFailureText(const CommitFailure& failure)
-{
-    const QString what = failure.step == CommitStep::Replace
-                             ? QStringLiteral("ファイルを新しい内容に置き換えられません。")
-                             : QStringLiteral("ファイルをディスクに書き込めませんでした。");
-    return what + FileErrorText(failure.osError);
-}
-
-}  // namespace
-
-void WritePage(BinaryWriter& out, const PageContents& page)
+// The page's counted strings were checked: each fits a plain string.
+void WriteFittingPage(BinaryWriter& out, const PageContents& page)
 {
     const TotalOptionRec& option = page.option;
     const bool listing = IsListing(option);
@@ -194,18 +185,51 @@ void WritePage(BinaryWriter& out, const PageContents& page)
         WriteCountResult(out, page);
 }
 
+QString CommitFailureText(const CommitFailure& failure)
+{
+    const QString what = failure.step == CommitStep::Replace
+                             ? QStringLiteral("ファイルを新しい内容に置き換えられません。")
+                             : QStringLiteral("ファイルをディスクに書き込めませんでした。");
+    return what + FileErrorText(failure.osError);
+}
+
+}  // namespace
+
+QString PageTextRefusal(const PageContents& page)
+{
+    const QString limit = QStringLiteral("（32767バイトまで）。");
+    const auto tooLong = [](const QString& text) { return Cp932Length(text) > LongestPlainString; };
+    if (tooLong(page.basePath))
+        return QStringLiteral("元のデータファイル名が長すぎます") + limit;
+    if (tooLong(page.questionnaireTitle))
+        return QStringLiteral("アンケートのタイトルが長すぎます") + limit;
+    if (tooLong(page.sheetTitle))
+        return QStringLiteral("集計結果の題名が長すぎます") + limit;
+    for (const QStringList& column : page.grid.columns)
+        if (std::any_of(column.cbegin(), column.cend(), tooLong))
+            return QStringLiteral("一覧に長すぎる記述文があります") + limit;
+    return {};
+}
+
+bool WritePage(BinaryWriter& out, const PageContents& page)
+{
+    if (!PageTextRefusal(page).isEmpty())
+        return false;
+    WriteFittingPage(out, page);
+    return true;
+}
+
 bool SavePageFile(const QString& fileName, const PageContents& page)
 {
-    for (const QStringList& column : page.grid.columns)
-        for (const QString& text : column)
-            if (Cp932Length(text) > LongestPlainString)
-                return ReportSaveFailure(fileName, QStringLiteral("一覧に長すぎる記述文があります。"));
+    // Checked before the file is opened, so a refused page writes nothing.
+    if (const QString refusal = PageTextRefusal(page); !refusal.isEmpty())
+        return ReportSaveFailure(fileName, refusal);
     QSaveFile file(fileName);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return ReportSaveFailure(fileName, QStringLiteral("ファイルを作成できません。") + FileErrorText(errno));
     BinaryWriter out(file);
-    WritePage(out, page);
+    WriteFittingPage(out, page);
     if (!out.ok())
         return ReportSaveFailure(fileName, QStringLiteral("ファイルに書き込めませんでした。") + FileErrorText(errno));
     if (const std::optional<CommitFailure> failure = CommitFile(file))

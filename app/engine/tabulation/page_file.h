@@ -45,8 +45,14 @@ struct PageContents {
 // Writes the page from its header on. A listing page stores its XQno where a
 // count page stores ToQno (a listing leaves ToQno as it was), and its
 // referenced questions where a count page stores its individual conditions.
-// Cells outside the result table are written as 0.
-void WritePage(BinaryWriter& out, const PageContents& page);
+// Cells outside the result table are written as 0. A page with a counted
+// string that does not fit (PageTextRefusal) is not written at all: false.
+[[nodiscard]] bool WritePage(BinaryWriter& out, const PageContents& page);
+
+// Why the page cannot be stored: the first of its counted strings (base
+// path, titles, listing cells) longer than a plain string holds; "" when
+// every one fits.
+QString PageTextRefusal(const PageContents& page);
 
 // Writes the page to fileName through a temporary file that replaces the
 // previous file only once complete. Every failure is reported to the user;

@@ -4,40 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <utility>
 
 namespace kz {
-
-RemainingBytesReader::RemainingBytesReader(QIODevice& device)
-    : device_(device),
-      // Room for one byte more than announced, so that the end is seen
-      // without a second allocation.
-      bytes_(static_cast<size_t>(std::max<qint64>(device.bytesAvailable(), 0)) + 1)
-{}
-
-bool RemainingBytesReader::readPiece(qint64 count)
-{
-    // A file that announces no size (as those of the system under /proc do)
-    // is read on in growing steps until its end.
-    constexpr size_t SmallestStep = size_t(64) << 10;
-    const size_t start = got_;
-    for (size_t end = got_ + static_cast<size_t>(count); got_ < end;) {
-        if (got_ == bytes_.size())
-            bytes_.resize(bytes_.size() + std::max(bytes_.size(), SmallestStep));
-        const qint64 read =
-            device_.read(bytes_.data() + got_, static_cast<qint64>(std::min(bytes_.size(), end) - got_));
-        if (read <= 0)
-            break;
-        got_ += static_cast<size_t>(read);
-    }
-    return got_ > start;
-}
-
-LargeBytes RemainingBytesReader::take()
-{
-    bytes_.resize(got_);
-    return std::move(bytes_);
-}
 
 BinaryReader::BinaryReader(QIODevice* device) : device_(device) { Q_ASSERT(device_); }
 
@@ -45,13 +15,77 @@ BinaryReader::BinaryReader(QByteArrayView bytes)
     : begin_(bytes.data()), next_(bytes.data()), end_(bytes.data() + bytes.size())
 {}
 
+BinaryReader::BinaryReader(QIODevice& device, InPieces)
+    // The size is asked once: a file's size is a system call, too slow to
+    // check every field's length against.
+    : pieces_(&device), piecesSize_(device.isSequential() ? 0 : device.size()), pieceAt_(device.pos())
+{}
+
+bool BinaryReader::readElsewhere(void* target, qint64 size)
+{
+    if (device_)
+        return readFromDevice(target, size);
+    if (pieces_ && ok_ && size >= 0 && fillPiece(size))
+        return readRaw(target, size);
+    ok_ = false;
+    return false;
+}
+
+bool BinaryReader::fillPiece(qint64 size)
+{
+    // Sizes past a piece come from the field readers, which have checked
+    // them against what is left; a file that announces no size (as those of
+    // the system under /proc do) is read on until its end.
+    const qint64 kept = end_ - next_;
+    pieceAt_ += next_ - begin_;
+    // The bytes not read yet go to the front, and the rest of the piece is
+    // read after them; a field longer than a piece gets a piece of its size.
+    const qint64 room = std::max(PieceBytes, size);
+    if (piece_.size() < room) {
+        QByteArray larger(room, Qt::Uninitialized);
+        if (kept > 0)
+            std::memcpy(larger.data(), next_, static_cast<size_t>(kept));
+        piece_ = std::move(larger);
+    } else if (kept > 0) {
+        std::memmove(piece_.data(), next_, static_cast<size_t>(kept));
+    }
+    qint64 held = kept;
+    while (held < size) {
+        errno = 0;
+        const qint64 read = pieces_->read(piece_.data() + held, piece_.size() - held);
+        if (read <= 0) {
+            if (read < 0)
+                readError_ = errno != 0 ? errno : EIO;
+            break;
+        }
+        held += read;
+    }
+    begin_ = next_ = piece_.constData();
+    end_ = begin_ + held;
+    return held >= size;
+}
+
+bool BinaryReader::readAhead()
+{
+    if (pieces_ && ok_ && next_ == end_)
+        fillPiece(1);
+    return next_ != end_;
+}
+
 bool BinaryReader::canRead(qint64 size)
 {
     // A length read from a damaged file can be huge: check it against what
     // is left before anything is allocated or read for it.
-    if (ok_ && (size < 0 || (!(device_ && device_->isSequential()) && size > bytesLeft())))
+    if (ok_ && (size < 0 || (sizeKnown() && size > bytesLeft())))
         ok_ = false;
     return ok_;
+}
+
+bool BinaryReader::sizeKnown() const
+{
+    if (device_)
+        return !device_->isSequential();
+    return !pieces_ || piecesSize_ > 0;
 }
 
 bool BinaryReader::readFromDevice(void* target, qint64 size)
@@ -97,18 +131,36 @@ bool BinaryReader::readIntegers(Integer* target, qsizetype count)
     }
 }
 
-bool BinaryReader::atEnd() const { return device_ ? device_->atEnd() : next_ == end_; }
+bool BinaryReader::atEnd() const
+{
+    if (device_)
+        return device_->atEnd();
+    return next_ == end_ && (!pieces_ || pieces_->atEnd());
+}
 
-qint64 BinaryReader::pos() const { return device_ ? device_->pos() : next_ - begin_; }
+qint64 BinaryReader::pos() const { return device_ ? device_->pos() : pieceAt_ + (next_ - begin_); }
 
-qint64 BinaryReader::bytesLeft() const { return device_ ? device_->size() - device_->pos() : end_ - next_; }
+qint64 BinaryReader::bytesLeft() const
+{
+    if (device_)
+        return device_->size() - device_->pos();
+    return piecesSize_ > 0 ? piecesSize_ - pos() : end_ - next_;
+}
 
 void BinaryReader::seek(qint64 offset)
 {
-    if (offset < 0 || !(device_ ? device_->seek(offset) : offset <= end_ - begin_))
+    if (device_) {
+        if (offset < 0 || !device_->seek(offset))
+            ok_ = false;
+    } else if (offset >= pieceAt_ && offset - pieceAt_ <= end_ - begin_) {
+        next_ = begin_ + (offset - pieceAt_);
+    } else if (pieces_ && offset >= 0 && pieces_->seek(offset)) {
+        // The piece in hand is dropped; the next read starts a new one there.
+        begin_ = next_ = end_;
+        pieceAt_ = offset;
+    } else {
         ok_ = false;
-    else if (!device_)
-        next_ = begin_ + offset;
+    }
 }
 
 BinaryWriter::BinaryWriter(QIODevice* device) : device_(device) { Q_ASSERT(device_); }

@@ -9,48 +9,29 @@
 #include <cstdint>
 #include <cstring>
 
-#include "runtime/large_blocks.h"
 #include "runtime/vbtypes.h"
 
 class QIODevice;
 
 namespace kz {
 
-// Reads what is left of an open device into memory (large-block memory, not
-// filled before the read: a whole data file is read this way) a piece at a
-// time, so that the first bytes can be looked at before the rest is read
-// and progress shown between pieces. A read error ends the reading as the
-// device's end does; the device's error() tells them apart.
-class RemainingBytesReader {
-public:
-    static constexpr qint64 PieceBytes = qint64(1) << 20;
-
-    explicit RemainingBytesReader(QIODevice& device);
-    // Reads on until `count` more bytes are held or the device has no more;
-    // false when it gave none.
-    bool readPiece(qint64 count = PieceBytes);
-    // The bytes read so far; a later piece may move them.
-    QByteArrayView bytes() const { return {bytes_.data(), qsizetype(got_)}; }
-    // Hands the bytes read over; the reader is done.
-    LargeBytes take();
-
-private:
-    QIODevice& device_;
-    LargeBytes bytes_;
-    size_t got_ = 0;
-};
-
-// Reads fields from an open device, or from bytes held in memory, which a
-// whole file read at once is read from field by field without a device call
-// each. Reading past the end of the data is an error, not zeros: the reader
-// enters a failed state, and that read and every later one returns 0 /
-// false / empty without touching the data.
+// Reads fields from an open device, from bytes held in memory, or from a
+// device a piece at a time: fields are read from memory without a device call
+// each, while no more of the device is held than the piece in hand (and a
+// field longer than one), however large the device. Reading past the end of
+// the data is an error, not zeros: the reader enters a failed state, and that
+// read and every later one returns 0 / false / empty without touching the
+// data.
 class BinaryReader {
 public:
     explicit BinaryReader(QIODevice* device);
     explicit BinaryReader(QIODevice& device) : BinaryReader(&device) {}
     // The bytes must outlive the reader.
     explicit BinaryReader(QByteArrayView bytes);
+    // Reads the device a piece at a time from its position on.
+    struct InPieces {};
+    static constexpr qint64 PieceBytes = qint64(1) << 20;
+    BinaryReader(QIODevice& device, InPieces);
 
     Integer readInteger()
     {
@@ -71,10 +52,18 @@ public:
     bool readIntegers(Integer* target, qsizetype count);
 
     bool ok() const { return ok_; }
+    // Reading in pieces: the system's error number of a read of the device
+    // that failed (the reader failed with it), else 0.
+    int readError() const { return readError_; }
+    // Reading in pieces: reads a piece now when no byte is in hand; false
+    // when none is even then. The reads do it themselves as they need it;
+    // this is for seeing a read error before anything is read.
+    bool readAhead();
     bool atEnd() const;
     qint64 pos() const;
     // Bytes between the position and the end of the data (of a device that
-    // is not sequential).
+    // is not sequential; in pieces, of one that announced its size, else the
+    // bytes in hand).
     qint64 bytesLeft() const;
     // 0-based byte offset; a negative offset or a failed seek fails the reader.
     void seek(qint64 offset);
@@ -82,26 +71,39 @@ public:
 private:
     bool readRaw(void* target, qint64 size)
     {
-        if (device_)
-            return readFromDevice(target, size);
         if (ok_ && size >= 0 && size <= end_ - next_) {
             if (size > 0)  // empty data may have no address
                 std::memcpy(target, next_, static_cast<size_t>(size));
             next_ += size;
             return true;
         }
-        ok_ = false;
-        return false;
+        return readElsewhere(target, size);
     }
+    bool readElsewhere(void* target, qint64 size);
     bool canRead(qint64 size);
+    // Whether the bytes left are known, to check a length against.
+    bool sizeKnown() const;
     bool readFromDevice(void* target, qint64 size);
+    // Holds at least `size` bytes in hand, reading a piece; false when the
+    // data ends before them.
+    bool fillPiece(qint64 size);
 
+    // Read field by field.
     QIODevice* device_ = nullptr;
-    // Without a device: the data and the next byte to read.
+    // Read in pieces: the device, its size as it announced it when the
+    // reading began (0: unknown), the piece in hand and the device's
+    // position of the piece's first byte.
+    QIODevice* pieces_ = nullptr;
+    qint64 piecesSize_ = 0;
+    QByteArray piece_;
+    qint64 pieceAt_ = 0;
+    // The bytes in memory (the piece in hand): the first one and the next one
+    // to read, and the end.
     const char* begin_ = nullptr;
     const char* next_ = nullptr;
     const char* end_ = nullptr;
     bool ok_ = true;
+    int readError_ = 0;
 };
 
 // Writes fields to an open device, or appends them to bytes in memory. A

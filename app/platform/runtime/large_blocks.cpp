@@ -16,6 +16,8 @@ constexpr size_t HugePage = size_t(2) << 20;
 constexpr bool OwnMappings = !AddressSanitizer;
 
 std::atomic<size_t> mappedBytes{0};
+// Blocks still to be granted before the refused one; negative: none refused.
+std::atomic<long> blocksBeforeRefusal{-1};
 
 bool Mapped(size_t bytes) { return OwnMappings && bytes >= HugePage; }
 
@@ -43,6 +45,8 @@ void* MapHugePages(size_t size)
 
 void* AllocateLargeBlock(size_t bytes)
 {
+    if (blocksBeforeRefusal.load(std::memory_order_relaxed) >= 0 && blocksBeforeRefusal-- == 0)
+        throw std::bad_alloc();
     if (!Mapped(bytes)) {
         if (void* block = std::malloc(bytes == 0 ? 1 : bytes))
             return block;
@@ -66,5 +70,9 @@ void FreeLargeBlock(void* block, size_t bytes)
 }
 
 size_t MappedLargeBlockBytes() { return mappedBytes; }
+
+LargeBlockRefusal::LargeBlockRefusal(long blocksBefore) { blocksBeforeRefusal = blocksBefore; }
+
+LargeBlockRefusal::~LargeBlockRefusal() { blocksBeforeRefusal = -1; }
 
 }  // namespace kz

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <new>
-#include <utility>
 #include <vector>
 
 namespace kz {
@@ -19,6 +18,17 @@ void FreeLargeBlock(void* block, size_t bytes);
 // Bytes held in huge-page mappings, which the heap's own statistics
 // (mallinfo2) do not see.
 size_t MappedLargeBlockBytes();
+
+// For tests: while this lives, the large block asked for `blocksBefore`
+// blocks from now (0: the next one) cannot be had, as when memory has run
+// out: its allocation throws std::bad_alloc.
+class LargeBlockRefusal {
+public:
+    explicit LargeBlockRefusal(long blocksBefore);
+    ~LargeBlockRefusal();
+    LargeBlockRefusal(const LargeBlockRefusal&) = delete;
+    LargeBlockRefusal& operator=(const LargeBlockRefusal&) = delete;
+};
 
 template <typename T>
 class LargeBlockAllocator {
@@ -42,31 +52,5 @@ public:
 
 template <typename T>
 using LargeVector = std::vector<T, LargeBlockAllocator<T>>;
-
-// Large-block memory whose vector leaves the elements it grows by as the
-// memory holds them instead of filling them with zeros: for elements written
-// before they are read, such as a file read into memory. A fill would touch
-// every page once more than the read does.
-template <typename T>
-class UnfilledLargeBlockAllocator : public LargeBlockAllocator<T> {
-public:
-    UnfilledLargeBlockAllocator() = default;
-    template <typename U>
-    UnfilledLargeBlockAllocator(const UnfilledLargeBlockAllocator<U>&) noexcept
-    {}
-
-    template <typename U>
-    void construct(U* element) noexcept
-    {
-        ::new (static_cast<void*>(element)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* element, Args&&... args)
-    {
-        ::new (static_cast<void*>(element)) U(std::forward<Args>(args)...);
-    }
-};
-
-using LargeBytes = std::vector<char, UnfilledLargeBlockAllocator<char>>;
 
 }  // namespace kz

@@ -102,6 +102,21 @@ void DrawAreas(QChart& chart, const ChartTable& table, bool stacked)
 
 }  // namespace
 
+QList<QColor> SeriesColours(const QChart& chart, qsizetype count)
+{
+    // The theme colours a bar set when its series joins a chart.
+    QChart probe;
+    probe.setTheme(chart.theme());
+    auto* bars = new QBarSeries;
+    for (qsizetype s = 0; s < count; ++s)
+        bars->append(new QBarSet(QString()));
+    probe.addSeries(bars);
+    QList<QColor> colours;
+    for (QBarSet* set : bars->barSets())
+        colours << set->color();
+    return colours;
+}
+
 void DrawChart2d(QChart& chart, const ChartTable& table, int chartType, bool stacked)
 {
     chart.removeAllSeries();

@@ -28,6 +28,8 @@ constexpr float LineHalfDepth = 0.12f;
 constexpr float AreaHalfDepth = 0.45f;
 // The theme's font size at which labels read like the window's own text.
 constexpr int LabelPointSize = 50;
+// The most an axis label turns toward the camera, in degrees.
+constexpr float MostLabelRotation = 90.0f;
 
 bool DrawsBars(int chartType) { return chartType == Bar3d || chartType == Step3d; }
 
@@ -73,24 +75,35 @@ void NameAxis(QValue3DAxis& axis, const QStringList& names)
     axis.setFormatter(new NamesFormatter(names));
 }
 
-void DrawBars(Q3DBars& bars, const ChartTable& table, bool stacked, bool steps)
+// The series in one colour of its own, not the theme's.
+void Colour(QAbstract3DSeries& series, const QColor& colour)
+{
+    series.setColorStyle(Q3DTheme::ColorStyleUniform);
+    series.setBaseColor(colour);
+}
+
+void DrawBars(Q3DBars& bars, const ChartTable& table, bool stacked, bool steps, const QList<QColor>& colours)
 {
     for (QBar3DSeries* old : bars.seriesList()) {
         bars.removeSeries(old);
         delete old;
     }
-    auto* data = new QBarDataArray;
+    // One row for all: a series of its own per chart series puts their bars
+    // side by side in each category, none behind another.
     for (qsizetype s = 0; s < table.series.size(); ++s) {
         auto* row = new QBarDataRow;
         for (qsizetype c = 0; c < table.categories.size(); ++c)
             row->append(QBarDataItem(static_cast<float>(table.top(s, c, stacked))));
+        auto* data = new QBarDataArray;
         data->append(row);
+        auto* series = new QBar3DSeries;
+        series->setName(table.series.at(s));
+        Colour(*series, colours.value(s));
+        series->dataProxy()->resetArray(data, {QString()}, table.categories);
+        series->setItemLabelFormat(QStringLiteral("@seriesName @colLabel: @valueLabel"));
+        bars.addSeries(series);
     }
-    auto* series = new QBar3DSeries;
-    series->dataProxy()->resetArray(data, table.series, table.categories);
-    series->setItemLabelFormat(QStringLiteral("@rowLabel @colLabel: @valueLabel"));
-    bars.addSeries(series);
-    bars.rowAxis()->setLabels(table.series);
+    bars.rowAxis()->setLabels({QString()});
     bars.columnAxis()->setLabels(table.categories);
     ScaleValueAxis(*bars.valueAxis(), table, stacked);
     // Steps are bars without gaps between them.
@@ -98,7 +111,8 @@ void DrawBars(Q3DBars& bars, const ChartTable& table, bool stacked, bool steps)
     bars.setBarThickness(1);
 }
 
-void DrawRibbons(Q3DSurface& surface, const ChartTable& table, bool stacked, float halfDepth)
+void DrawRibbons(Q3DSurface& surface, const ChartTable& table, bool stacked, float halfDepth,
+                 const QList<QColor>& colours)
 {
     for (QSurface3DSeries* old : surface.seriesList()) {
         surface.removeSeries(old);
@@ -114,6 +128,7 @@ void DrawRibbons(Q3DSurface& surface, const ChartTable& table, bool stacked, flo
         }
         auto* series = new QSurface3DSeries;
         series->setName(table.series.at(s));
+        Colour(*series, colours.value(s));
         series->setFlatShadingEnabled(true);
         series->setDrawMode(QSurface3DSeries::DrawSurfaceAndWireframe);
         series->dataProxy()->resetArray(data);
@@ -135,13 +150,25 @@ void SetReadable(QAbstract3DGraph& graph)
     graph.scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetFrontHigh);
 }
 
+// Labels turned to the reader whatever the view: flat on the floor, the
+// choices' names would be read sideways.
+void TurnLabels(const QList<QAbstract3DAxis*>& axes)
+{
+    for (QAbstract3DAxis* axis : axes)
+        axis->setLabelAutoRotation(MostLabelRotation);
+}
+
 QAbstract3DGraph* NewGraph(int chartType)
 {
-    if (DrawsBars(chartType))
-        return new Q3DBars;
+    if (DrawsBars(chartType)) {
+        auto* bars = new Q3DBars;
+        TurnLabels({bars->rowAxis(), bars->columnAxis(), bars->valueAxis()});
+        return bars;
+    }
     auto* surface = new Q3DSurface;
     surface->setAxisX(new QValue3DAxis);
     surface->setAxisZ(new QValue3DAxis);
+    TurnLabels({surface->axisX(), surface->axisY(), surface->axisZ()});
     return surface;
 }
 
@@ -154,12 +181,13 @@ QAbstract3DGraph* NewGraph3d(int chartType)
     return graph;
 }
 
-void DrawGraph3d(QAbstract3DGraph& graph, const ChartTable& table, int chartType, bool stacked)
+void DrawGraph3d(QAbstract3DGraph& graph, const ChartTable& table, int chartType, bool stacked,
+                 const QList<QColor>& colours)
 {
     if (auto* bars = qobject_cast<Q3DBars*>(&graph))
-        DrawBars(*bars, table, stacked, chartType == Step3d);
+        DrawBars(*bars, table, stacked, chartType == Step3d, colours);
     else if (auto* surface = qobject_cast<Q3DSurface*>(&graph))
-        DrawRibbons(*surface, table, stacked, chartType == Area3d ? AreaHalfDepth : LineHalfDepth);
+        DrawRibbons(*surface, table, stacked, chartType == Area3d ? AreaHalfDepth : LineHalfDepth, colours);
 }
 
 void ScaleValueAxis(QValue3DAxis& axis, const ChartTable& table, bool stacked)

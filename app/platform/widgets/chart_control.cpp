@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QOffscreenSurface>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QStackedLayout>
 #include <QSvgGenerator>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "chart_2d.h"
@@ -34,6 +36,16 @@ bool OpenGLAvailable()
     return available;
 }
 
+// One line per series: a square of its colour and its name.
+QString LegendText(const QStringList& names, const QList<QColor>& colours)
+{
+    QStringList lines;
+    for (qsizetype s = 0; s < names.size(); ++s)
+        lines << QStringLiteral("<span style=\"color:%1\">■</span> %2")
+                     .arg(colours.value(s).name(), names.at(s).toHtmlEscaped());
+    return lines.join(QStringLiteral("<br>"));
+}
+
 }  // namespace
 
 bool IsChart3d(int chartType)
@@ -43,7 +55,7 @@ bool IsChart3d(int chartType)
 
 ChartControl::ChartControl(QWidget* parent)
     : QWidget(parent), pages_(new QStackedLayout(this)), chart_(new QChart), page3d_(new QWidget(this)),
-      title3d_(new QLabel(page3d_)),
+      title3d_(new QLabel(page3d_)), graphRow3d_(new QHBoxLayout), legend3d_(new QLabel(page3d_)),
       no3d_(new QLabel(QStringLiteral("3次元グラフを表示できません（OpenGLが使えません）。"), this))
 {
     view_ = new QChartView(chart_, this);
@@ -55,6 +67,9 @@ ChartControl::ChartControl(QWidget* parent)
     title3d_->setAlignment(Qt::AlignCenter);
     title3d_->setFont(chart_->titleFont());
     layout3d->addWidget(title3d_);
+    layout3d->addLayout(graphRow3d_);
+    legend3d_->setTextFormat(Qt::RichText);
+    graphRow3d_->addWidget(legend3d_);
     pages_->addWidget(page3d_);
     no3d_->setAlignment(Qt::AlignCenter);
     pages_->addWidget(no3d_);
@@ -92,12 +107,14 @@ void ChartControl::redraw()
         pages_->setCurrentWidget(view_);
         return;
     }
+    const QList<QColor> colours = SeriesColours(*chart_, table_.series.size());
+    legend3d_->setText(LegendText(table_.series, colours));
     if (!OpenGLAvailable()) {
         pages_->setCurrentWidget(no3d_);
         return;
     }
     show3d();
-    DrawGraph3d(*graph_, table_, chartType_, stacking_);
+    DrawGraph3d(*graph_, table_, chartType_, stacking_, colours);
     pages_->setCurrentWidget(page3d_);
 }
 
@@ -111,7 +128,7 @@ void ChartControl::show3d()
     graphType_ = chartType_;
     container3d_ = QWidget::createWindowContainer(graph_, page3d_);
     container3d_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    page3d_->layout()->addWidget(container3d_);
+    graphRow3d_->insertWidget(0, container3d_);
 }
 
 QImage ChartControl::picture()
@@ -128,11 +145,18 @@ QImage ChartControl::picture()
         no3d_->render(&painter);
         return image;
     }
+    // The title above, the legend to the right of the graph, as the window shows them.
     const int titleHeight = title3d_->sizeHint().height();
     painter.setFont(title3d_->font());
     painter.drawText(QRect(0, 0, size.width(), titleHeight), Qt::AlignCenter, title_);
-    const QSize graphSize(size.width(), std::max(size.height() - titleHeight, 1));
+    QTextDocument legend;
+    legend.setDefaultFont(legend3d_->font());
+    legend.setHtml(legend3d_->text());
+    const QSize legendSize = legend.size().toSize();
+    const QSize graphSize(std::max(size.width() - legendSize.width(), 1), std::max(size.height() - titleHeight, 1));
     painter.drawImage(QPoint(0, titleHeight), graph_->renderToImage(0, graphSize));
+    painter.translate(graphSize.width(), titleHeight + (graphSize.height() - legendSize.height()) / 2);
+    legend.drawContents(&painter);
     return image;
 }
 

@@ -13,6 +13,7 @@
 
 class QChart;
 class QChartView;
+class QHBoxLayout;
 class QLabel;
 class QPainter;
 class QStackedLayout;
@@ -52,6 +53,9 @@ public:
     // and where OpenGL is missing).
     QChart* chart() const { return chart_; }
     QAbstract3DGraph* graph() const { return graph_; }
+    // The legend of a 3D type, which names each series in its colour (the
+    // 2D chart's colour of that series); the graph draws none of its own.
+    QLabel* legend3d() const { return legend3d_; }
 
     // The chart as it shows, title included.
     QImage picture();
@@ -77,6 +81,8 @@ private:
     QChart* chart_;
     QWidget* page3d_;
     QLabel* title3d_;
+    QHBoxLayout* graphRow3d_;
+    QLabel* legend3d_;
     // Shown for a 3D type where OpenGL is missing.
     QLabel* no3d_;
     QWidget* container3d_ = nullptr;

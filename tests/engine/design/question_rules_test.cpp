@@ -19,6 +19,54 @@ TEST(FittingCodeStyle, FallsBackToNumbersWhenTheChoicesOutgrowTheSet)
             << test.style << " " << test.choiceCount;
 }
 
+// Every attribute ticked and cleared: what follows, and whether the stored
+// answers must be checked again. Then, over every combination of bits, the
+// bit asked for takes its state and no bit outside the rules moves.
+TEST(ChangedChoiceAttr, GivesTheAttributesThatFollowTheClick)
+{
+    constexpr Integer E = 1 << AttrEssay, N = 1 << AttrQuantity, X = 1 << AttrExclusive, O = 1 << AttrOther,
+                      D = 1 << AttrCoded, M = 1 << AttrMultiple;
+    const struct {
+        Integer attr, bit;
+        bool on;
+        Integer after;
+        bool checksSamples;
+    } cases[] = {
+        {0, AttrEssay, true, E, true},          {E | N, AttrEssay, false, 0, true},
+        {E | D | M, AttrEssay, false, M, true}, {0, AttrQuantity, true, E | N, true},
+        {E, AttrQuantity, true, E | N, false},  {E | D, AttrQuantity, true, E | N, false},
+        {E | N, AttrQuantity, false, E, false}, {0, AttrExclusive, true, X, true},
+        {X | O, AttrExclusive, false, O, true}, {0, AttrOther, true, O, false},
+        {O | E, AttrOther, false, E, false},    {0, AttrCoded, true, E | D, true},
+        {E | N, AttrCoded, true, E | D, false}, {E | D, AttrCoded, false, E, false},
+        {E, AttrMultiple, true, E | M, false},  {M | X, AttrMultiple, false, X, false},
+    };
+    for (const auto& test : cases) {
+        const ChoiceAttrChange change = ChangedChoiceAttr(test.attr, test.bit, test.on);
+        EXPECT_EQ(change.attr, test.after) << test.attr << " bit " << test.bit << " " << test.on;
+        EXPECT_EQ(change.checksSamples, test.checksSamples) << test.attr << " bit " << test.bit << " " << test.on;
+    }
+    for (Integer attr = 0; attr < 64; ++attr) {
+        for (Integer bit = 0; bit < 6; ++bit) {
+            for (const bool on : {false, true}) {
+                const Integer mask = static_cast<Integer>(1 << bit);
+                const ChoiceAttrChange change = ChangedChoiceAttr(attr, bit, on);
+                const bool freeTextRule = bit == AttrEssay || bit == AttrQuantity || bit == AttrCoded;
+                const Integer free = freeTextRule ? Integer(E | N | D) : Integer(0);
+                EXPECT_EQ((change.attr & mask) != 0, on) << attr << " " << bit;
+                EXPECT_EQ(change.attr & ~(mask | free), attr & ~(mask | free)) << attr << " " << bit;
+                EXPECT_EQ(change.checksSamples, ((attr ^ change.attr) & (E | X)) != 0) << attr << " " << bit;
+                if (freeTextRule) {
+                    // Quantity and code come only with the free text, and never both.
+                    EXPECT_EQ((change.attr & E) != 0, on || (bit != AttrEssay && (attr & E) != 0)) << attr;
+                    EXPECT_EQ(bit == AttrEssay && !on ? change.attr & (N | D) : 0, 0) << attr;
+                    EXPECT_NE(on && bit != AttrEssay ? change.attr & (N | D) : 0, N | D) << attr << " " << bit;
+                }
+            }
+        }
+    }
+}
+
 TEST(OrderedBounds, PutsTheSmallerFirst)
 {
     EXPECT_EQ(OrderedBounds(10, 5), (std::pair<double, double>{5, 10}));

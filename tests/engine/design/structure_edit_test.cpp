@@ -43,28 +43,15 @@ protected:
         OpenStructureEdit(survey, edit_);
     }
 
-    void insertChoice(Integer q, Integer c)
-    {
-        ++survey.Questions[q].ChoiceCount;
-        ShiftStructure(survey, edit_, q, c, +1);
-        survey.Choices(q, c) = ChoiceRec{};
-    }
-    void deleteChoice(Integer q, Integer c)
-    {
-        --survey.Questions[q].ChoiceCount;
-        ShiftStructure(survey, edit_, q, c, -1);
-    }
-
     StructureEdit edit_;
 };
 
 TEST_F(StructureEditTest, MapsFollowEveryInitialQuestionAndChoice)
 {
-    ShiftStructure(survey, edit_, 0, -1, +1);  // new question at 0
-    survey.Questions[0] = QuestionRec{QStringLiteral("new"), 1, 2, 0};
-    ShiftStructure(survey, edit_, 1, -1, -1);  // the question that stood first
-    insertChoice(2, 1);                        // before choice 1 of initial Q2, moved to 2
-    deleteChoice(3, 1);                        // choice 1 of initial Q3
+    InsertNewQuestion(survey, edit_, 0, 2);
+    DeleteQuestionAt(survey, edit_, 1);   // the question that stood first
+    InsertChoiceAt(survey, edit_, 2, 1);  // before choice 1 of initial Q2, moved to 2
+    DeleteChoiceAt(survey, edit_, 3, 1);  // choice 1 of initial Q3
 
     EXPECT_EQ(edit_.QnoMap[0], -1);
     EXPECT_EQ(edit_.QnoMap[1], 1);
@@ -77,12 +64,69 @@ TEST_F(StructureEditTest, MapsFollowEveryInitialQuestionAndChoice)
     EXPECT_EQ(edit_.CnoMap(2, 3), 1);
 
     EXPECT_EQ(survey.QuestionCount, 4);
-    EXPECT_EQ(survey.Questions[0].Text, QStringLiteral("new"));
+    EXPECT_EQ(survey.Questions[0].Text, QStringLiteral("質問1\r\r\r"));
     EXPECT_EQ(survey.Questions[1].Text, QStringLiteral("Q1"));
     EXPECT_EQ(survey.Choices(2, 2).Text, QStringLiteral("Q2C1"));
     EXPECT_EQ(survey.Choices(2, 1).Text, QString());
     EXPECT_EQ(survey.Choices(3, 1).Text, QStringLiteral("Q3C2"));
     EXPECT_EQ(survey.Questions[3].ChoiceCount, 2);
+}
+
+// The limits an edit stops at: 256 questions, the last question, 128
+// choices ("無回答" included), the last real choice.
+TEST_F(StructureEditTest, EditsStopAtTheLimitsOfTheTables)
+{
+    const struct {
+        const char* name;
+        Integer questions, choices;  // of question 0
+        Integer q, c;
+        bool insertQuestion, deleteQuestion, insertChoice, deleteChoice;
+    } cases[] = {
+        {"room for all", 4, 4, 0, 1, true, true, true, true},
+        {"the row after the last choice appends", 4, 4, 0, 4, true, true, true, false},
+        {"past the rows", 4, 4, 0, 5, true, true, false, false},
+        {"choice 0 stays", 4, 4, 0, 0, true, true, false, false},
+        {"127 choices take one more", 4, 127, 0, 1, true, true, true, true},
+        {"128 choices are full", 4, 128, 0, 1, true, true, false, true},
+        {"the last real choice stays", 4, 2, 0, 1, true, true, true, false},
+        {"the row after the last question", 4, 4, 4, 1, true, false, false, false},
+        {"the only question stays", 1, 4, 0, 1, true, false, true, true},
+        {"255 questions take one more", 255, 4, 0, 1, true, true, true, true},
+        {"256 questions are full", 256, 4, 0, 1, false, true, true, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        survey.QuestionCount = test.questions;
+        survey.Questions[0].ChoiceCount = test.choices;
+        EXPECT_EQ(CanInsertQuestion(survey), test.insertQuestion);
+        EXPECT_EQ(CanDeleteQuestion(survey, test.q), test.deleteQuestion);
+        EXPECT_EQ(CanInsertChoice(survey, test.q, test.c), test.insertChoice);
+        EXPECT_EQ(CanDeleteChoice(survey, test.q, test.c), test.deleteChoice);
+    }
+}
+
+// A new question keeps the symbol set of the question it displaced, a copy
+// its source's, and an inserted choice its question's, each while the
+// choices fit the set (26 for "0,A-Z").
+TEST_F(StructureEditTest, InsertsKeepTheSymbolSetWhileTheChoicesFitIt)
+{
+    survey.Questions[1].CodeStyle = 3;
+    survey.Questions[2].CodeStyle = 1;
+    InsertNewQuestion(survey, edit_, 1, 26);
+    EXPECT_EQ(survey.Questions[1].CodeStyle, 3);
+    InsertNewQuestion(survey, edit_, 1, 27);
+    EXPECT_EQ(survey.Questions[1].CodeStyle, 0);
+    InsertQuestionCopy(survey, edit_, 0, 2);  // the one of 26 choices, moved on to 3 by the insert
+    EXPECT_EQ(survey.Questions[0].CodeStyle, 3);
+    EXPECT_EQ(survey.Questions[0].ChoiceCount, 26);
+    EXPECT_EQ(survey.Questions[0].Text, survey.Questions[3].Text);
+    InsertChoiceAt(survey, edit_, 0, 26);
+    EXPECT_EQ(survey.Questions[0].CodeStyle, 0);
+    EXPECT_EQ(survey.Questions[3].CodeStyle, 3);
+    InsertChoiceAt(survey, edit_, 5, 1);
+    EXPECT_EQ(survey.Questions[5].Text, QStringLiteral("Q2"));
+    EXPECT_EQ(survey.Questions[5].CodeStyle, 1);
+    EXPECT_EQ(survey.QuestionCount, 7);
 }
 
 struct RenumberCase {
@@ -135,12 +179,14 @@ TEST_F(StructureEditTest, ConditionRowsFollowTheEdit)
         Condition& cond = survey.QuestionLimit[3];
         for (size_t k = 0; k < test.before.size(); ++k)
             cond[k + 1] = test.before[k];
-        if (test.c < 0)
-            ShiftStructure(survey, edit_, test.q, -1, test.delta);
+        if (test.c < 0 && test.delta > 0)
+            InsertNewQuestion(survey, edit_, test.q, 2);
+        else if (test.c < 0)
+            DeleteQuestionAt(survey, edit_, test.q);
         else if (test.delta > 0)
-            insertChoice(test.q, test.c);
+            InsertChoiceAt(survey, edit_, test.q, test.c);
         else
-            deleteChoice(test.q, test.c);
+            DeleteChoiceAt(survey, edit_, test.q, test.c);
         const Integer owner = test.c < 0 && test.delta < 0 ? 2 : test.c < 0 ? 4 : 3;
         EXPECT_EQ(RowsOf(owner), test.after);
     }
@@ -154,13 +200,15 @@ TEST_F(StructureEditTest, RestoringSlotZeroBringsBackTheStructureAtOpening)
     OpenStructureEdit(survey, edit_);
     const Survey opened = survey;
 
-    ShiftStructure(survey, edit_, 0, -1, +1);
-    survey.Questions[0] = QuestionRec{QStringLiteral("new"), 1, 2, 0};
-    ShiftStructure(survey, edit_, 2, -1, -1);
-    deleteChoice(2, 1);
+    InsertNewQuestion(survey, edit_, 0, 2);
+    DeleteQuestionAt(survey, edit_, 2);
+    DeleteChoiceAt(survey, edit_, 2, 1);
     survey.Questions[1].Text = QStringLiteral("renamed");
     survey.Choices(3, 1).Attr = 1 << AttrOther;
-    survey.Questions[3].MaxAnswers = 3;
+    survey.Questions[3].MaxAnswers = 8;
+    survey.Choices(2, 1).Attr = 1 << AttrEssay;
+    ASSERT_TRUE(ComputeAnswerLayout(survey));  // as the finish does before it may be stopped
+    ASSERT_NE(survey.AnoBytes, opened.AnoBytes);
 
     SaveRestoreStructure(survey, edit_, 1, true);
 
@@ -177,9 +225,18 @@ TEST_F(StructureEditTest, RestoringSlotZeroBringsBackTheStructureAtOpening)
         EXPECT_EQ(RowsOf(static_cast<Integer>(q)).size(), q == 2 ? 1u : 0u);
     }
     for (int q = 0; q <= opened.QuestionCount; ++q) {
+        SCOPED_TRACE(q);
         EXPECT_EQ(survey.AnswerLayout[q].BitOffset, opened.AnswerLayout[q].BitOffset);
         EXPECT_EQ(survey.AnswerLayout[q].EssayOffset, opened.AnswerLayout[q].EssayOffset);
+        if (q < opened.QuestionCount) {
+            EXPECT_EQ(survey.AnswerLayout[q].Slots, opened.AnswerLayout[q].Slots);
+            EXPECT_EQ(survey.AnswerLayout[q].BitsPerSlot, opened.AnswerLayout[q].BitsPerSlot);
+        }
     }
+    EXPECT_EQ(survey.AnoBytes, opened.AnoBytes);
+    EXPECT_EQ(survey.SampleBytes, opened.SampleBytes);
+    EXPECT_EQ(survey.AnswerSlotCount, opened.AnswerSlotCount);
+    EXPECT_EQ(survey.EssayCount, opened.EssayCount);
     EXPECT_EQ(edit_.Backup[1].QuestionCount, 4);
     EXPECT_EQ(edit_.Backup[1].Questions[1].Text, QStringLiteral("renamed"));
 }

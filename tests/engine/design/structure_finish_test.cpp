@@ -3,16 +3,23 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "answers/answer_check.h"
+#include "design/question_rules.h"
 #include "design/structure_finish.h"
+#include "files/data_file_load.h"
 #include "files/data_file_save.h"
+#include "files/file_header.h"
 #include "host/long_job.h"
 #include "model/answer_store.h"
 #include "model/document.h"
+#include "model/limit_depths.h"
 #include "model/question_codes.h"
+#include "reply/paragraph_table.h"
+#include "support/enter_reply.h"
 #include "support/scripted_ui.h"
 #include "support/survey_fixture.h"
 #include "support/text_setup.h"
@@ -68,38 +75,142 @@ protected:
         OpenStructureEdit(survey, edit_);
     }
 
-    void deleteChoice(Integer q, Integer c)
-    {
-        --survey.Questions[q].ChoiceCount;
-        ShiftStructure(survey, edit_, q, c, -1);
-        edit_.changed = edit_.numberingChanged = true;
-    }
-    void insertChoice(Integer q, Integer c)
-    {
-        ++survey.Questions[q].ChoiceCount;
-        ShiftStructure(survey, edit_, q, c, +1);
-        survey.Choices(q, c) = ChoiceRec{};
-        edit_.changed = edit_.numberingChanged = true;
-    }
-    void insertQuestion(Integer q, Integer choiceCount)
-    {
-        ShiftStructure(survey, edit_, q, -1, +1);
-        survey.Questions[q] = QuestionRec{QStringLiteral("new"), 1, choiceCount, 0};
-        survey.Choices(q, 0) = ChoiceRec{QStringLiteral("無回答"), 0, 0, {}, 1 << AttrExclusive};
-        for (int c = 1; c < choiceCount; ++c)
-            survey.Choices(q, c) = ChoiceRec{};
-        survey.QuestionLimit[static_cast<size_t>(q)] = Condition{};
-        edit_.changed = edit_.numberingChanged = true;
-    }
-    void deleteQuestion(Integer q)
-    {
-        ShiftStructure(survey, edit_, q, -1, -1);
-        edit_.changed = edit_.numberingChanged = true;
-    }
+    void deleteChoice(Integer q, Integer c) { DeleteChoiceAt(survey, edit_, q, c); }
+    void insertChoice(Integer q, Integer c) { InsertChoiceAt(survey, edit_, q, c); }
+    void insertQuestion(Integer q, Integer choiceCount) { InsertNewQuestion(survey, edit_, q, choiceCount); }
+    void deleteQuestion(Integer q) { DeleteQuestionAt(survey, edit_, q); }
 
     ScriptedUi ui_;
     StructureEdit edit_;
 };
+
+// Each edit alone, as the editor makes it, then the finish: the edit says
+// whether the samples are converted (and the entry lines reset), and the
+// samples' answers stand where the edit put their questions and choices. Q2
+// is asked only of those who chose 1 in Q0.
+TEST_F(StructureFinishTest, EachEditRecordsWhatTheFinishDoesToTheSamples)
+{
+    using Edit = std::function<void(Survey&, StructureEdit&)>;
+    struct Case {
+        const char* name;
+        Edit edit;
+        bool changed, numberingChanged;
+        Answers first, second;  // from {1}, {2, 3}, {3} and {2}, {1, 3}, {0}
+    };
+    const Condition onlyTwoInQ0 = MakeCondition(0, {Row(3, 0, 2)});
+    const std::vector<Case> cases = {
+        {"new question",
+         [](Survey& s, StructureEdit& e) { InsertNewQuestion(s, e, 1, 3); },
+         true,
+         true,
+         {{1}, {0}, {2, 3}, {3}},
+         {{2}, {0}, {1, 3}, {0}}},
+        // The copy's condition names Q0 where Q0 now stands.
+        {"copy",
+         [](Survey& s, StructureEdit& e) { InsertQuestionCopy(s, e, 0, 2); },
+         true,
+         true,
+         {{0}, {1}, {2, 3}, {3}},
+         {{0}, {2}, {1, 3}, {0}}},
+        {"question deleted",
+         [](Survey& s, StructureEdit& e) { DeleteQuestionAt(s, e, 0); },
+         true,
+         true,
+         {{2, 3}, {3}},
+         {{1, 3}, {0}}},
+        {"choice inserted",
+         [](Survey& s, StructureEdit& e) { InsertChoiceAt(s, e, 1, 2); },
+         true,
+         true,
+         {{1}, {3, 4}, {3}},
+         {{2}, {1, 4}, {0}}},
+        // Q2's condition loses its row with the choice: Q2 is asked of all.
+        {"choice deleted",
+         [](Survey& s, StructureEdit& e) { DeleteChoiceAt(s, e, 0, 1); },
+         true,
+         true,
+         {{0}, {2, 3}, {3}},
+         {{1}, {1, 3}, {0}}},
+        {"answers allowed",
+         [](Survey& s, StructureEdit& e) { SetMaxAnswers(s, e, 1, 1); },
+         true,
+         false,
+         {{1}, {2}, {3}},
+         {{2}, {1}, {0}}},
+        {"condition",
+         [&](Survey& s, StructureEdit& e) { SetQuestionCondition(s, e, 2, onlyTwoInQ0); },
+         true,
+         false,
+         {{1}, {2, 3}, {0}},
+         {{2}, {1, 3}, {0}}},
+        {"raised",
+         [](Survey& s, StructureEdit& e) { RaiseQuestion(s, e, 2); },
+         true,
+         false,
+         {{1}, {2, 3}, {3}},
+         {{2}, {1, 3}, {0}}},
+        {"lowered beside the deeper one after it",
+         [](Survey& s, StructureEdit& e) { LowerQuestionBeside(s, e, 1, *LoweringSibling(s, 1)); },
+         true,
+         false,
+         {{1}, {2, 3}, {3}},
+         {{2}, {0}, {0}}},
+        {"lowered under a given condition",
+         [&](Survey& s, StructureEdit& e) { LowerQuestionUnder(s, e, 1, onlyTwoInQ0); },
+         true,
+         false,
+         {{1}, {0}, {3}},
+         {{2}, {1, 3}, {0}}},
+        {"lowered under no condition keeps its own",
+         [](Survey& s, StructureEdit& e) { LowerQuestionUnder(s, e, 2, Condition{}); },
+         true,
+         false,
+         {{1}, {2, 3}, {3}},
+         {{2}, {1, 3}, {0}}},
+        {"free text",
+         [](Survey& s, StructureEdit& e) {
+             SetChoiceAttributes(s, e, 1, 2, ChangedChoiceAttr(s.Choices(1, 2).Attr, AttrEssay, true).attr);
+         },
+         true,
+         false,
+         {{1}, {2, 3}, {3}},
+         {{2}, {1, 3}, {0}}},
+        {"multiple selection",
+         [](Survey& s, StructureEdit& e) {
+             SetChoiceAttributes(s, e, 1, 2, ChangedChoiceAttr(s.Choices(1, 2).Attr, AttrMultiple, true).attr);
+         },
+         false,
+         false,
+         {{1}, {2, 3}, {3}},
+         {{2}, {1, 3}, {0}}},
+        {"symbol set",
+         [](Survey& s, StructureEdit&) { SetCodeStyle(s, 0, 3); },
+         false,
+         false,
+         {{1}, {2, 3}, {3}},
+         {{2}, {1, 3}, {0}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Reset();
+        build({1, 2, 1}, 2);
+        survey.QuestionLimit[2] = MakeCondition(0, {Row(3, 0, 1)});
+        survey.CheckOptions = CheckLimitToUnanswered;
+        LimitDepths(survey);
+        OpenStructureEdit(survey, edit_);
+        SetAnswers(0, {{1}, {2, 3}, {3}});
+        SetAnswers(1, {{2}, {1, 3}, {0}});
+        survey.ParagraphStart[1] = MakeQC(2, 0);
+
+        test.edit(survey, edit_);
+        EXPECT_EQ(edit_.changed, test.changed);
+        EXPECT_EQ(edit_.numberingChanged, test.numberingChanged);
+        ASSERT_EQ(FinishStructureEdit(workspace, edit_), FinishResult::Finished);
+        EXPECT_EQ(AnswersOf(0), test.first);
+        EXPECT_EQ(AnswersOf(1), test.second);
+        EXPECT_EQ(survey.ParagraphStart[1], test.numberingChanged ? MakeQC(1, 0) : MakeQC(2, 0));
+    }
+}
 
 TEST_F(StructureFinishTest, DeletedChoiceIsRepairedByTheCorrectionOptions)
 {
@@ -130,19 +241,39 @@ TEST_F(StructureFinishTest, DeletedChoiceIsRepairedByTheCorrectionOptions)
     }
 }
 
+// What the change does not touch survives it: each sample's ID and place,
+// the answers and free texts of a question that only moved (its texts to
+// its new essay slots), and the flags, all met once the stored limits are
+// emptied.
 TEST_F(StructureFinishTest, AnswersFollowTheirQuestionsAndChoices)
 {
-    build({1, 2, 1}, 2);
-    SetAnswers(0, {{1}, {2, 3}, {3}});
-    SetAnswers(1, {{2}, {1}, {1}});
+    build({1, 2, 1, 2}, 3);
+    survey.Choices(0, 3).Attr = 1 << AttrEssay;
+    survey.Choices(3, 2).Attr = 1 << AttrEssay;
+    BuildLayout();
+    OpenStructureEdit(survey, edit_);
+    for (Long s = 0; s < 3; ++s)
+        samples.Samples.setId(s, 10 * s + 7);
+    SetAnswers(0, {{1}, {2, 3}, {3}, {2, 1}}, {{}, {}, {}, {}, QStringLiteral("zero")});
+    SetAnswers(1, {{2}, {1}, {1}, {1, 2}}, {{}, {}, {}, {}, QStringLiteral("one")});
+    SetAnswers(2, {{3}, {0}, {2}, {0}}, {QStringLiteral("gone with Q0")});
+    for (Long s = 0; s < 3; ++s)
+        samples.Samples.setFlags(s, 5);
     insertQuestion(0, 3);
     deleteQuestion(1);   // the question that stood first
     insertChoice(1, 1);  // before choice 1 of the question moved by the insert
     deleteChoice(2, 2);
 
     ASSERT_EQ(FinishStructureEdit(workspace, edit_), FinishResult::Finished);
-    EXPECT_EQ(AnswersOf(0), (Answers{{0}, {3, 4}, {2}}));
-    EXPECT_EQ(AnswersOf(1), (Answers{{0}, {2}, {1}}));
+    EXPECT_EQ(TableIDs(), (std::vector<Long>{7, 17, 27}));
+    EXPECT_EQ(AnswersOf(0), (Answers{{0}, {3, 4}, {2}, {2, 1}}));
+    EXPECT_EQ(AnswersOf(1), (Answers{{0}, {2}, {1}, {1, 2}}));
+    EXPECT_EQ(AnswersOf(2), (Answers{{0}, {0}, {0}, {0}}));
+    EXPECT_EQ(TextsOf(0), (SlotTexts{{0, QStringLiteral("zero")}}));
+    EXPECT_EQ(TextsOf(1), (SlotTexts{{1, QStringLiteral("one")}}));
+    EXPECT_EQ(TextsOf(2), SlotTexts{});
+    for (Long s = 0; s < 3; ++s)
+        EXPECT_EQ(samples.Samples.flags(s), -1);
 }
 
 TEST_F(StructureFinishTest, LoweredMaxAnswersKeepsTheFirstValidAnswers)
@@ -200,6 +331,56 @@ TEST_F(StructureFinishTest, EntryLinesResetAfterANumberingChangeAndStayWithinSlo
     EXPECT_EQ(survey.ParagraphExeDLL[1], 0);
 }
 
+// The lines after a renumbering finish take every question of any size:
+// the last question is answered through the parse, and its answers and the
+// lines come back from the saved file.
+TEST_F(StructureFinishTest, TheLastQuestionIsAnsweredAfterAFinishAtEverySize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int questions : {254, 255, 256}) {
+        SCOPED_TRACE(questions);
+        Reset();
+        std::vector<Integer> maxAnswers(static_cast<size_t>(questions - 1), 1);
+        maxAnswers.push_back(2);
+        for (Integer m : maxAnswers)
+            AddQuestion(m, 4);
+        BuildLayout();
+        AddSample(1);
+        OpenStructureEdit(survey, edit_);
+        deleteChoice(1, 2);
+        insertChoice(1, 2);
+        ASSERT_EQ(FinishStructureEdit(workspace, edit_), FinishResult::Finished);
+
+        // Answers 1, 2, 3, 1, ... and 1 and 3 to the last question, a line
+        // break where the plan starts a line, as the delimited import writes.
+        QString reply;
+        int line = 0;
+        for (Integer q = 0; q < questions; ++q) {
+            if (q > 0 && LineStartsAt(survey, line, q, 0)) {
+                reply += QStringLiteral("\r\n");
+                ++line;
+            }
+            reply += q + 1 < questions ? QString::number(q % 3 + 1) : QStringLiteral("13");
+        }
+        EXPECT_EQ(line + 1, std::min(questions, 255)) << "lines of the reply";
+        ASSERT_EQ(EnterReply(workspace, 2, reply), QString());
+
+        const QString path = dir.filePath(QStringLiteral("last.kz"));
+        ASSERT_TRUE(SaveDataFile(workspace, settings, path));
+        const auto lines = survey.ParagraphStart;
+        Reset();
+        QString file = path;
+        ASSERT_EQ(LoadDataFile(workspace, settings, file, OpenQuestionnaire), 1);
+        EXPECT_EQ(survey.ParagraphStart, lines);
+        const Answers answers = AnswersOf(1);
+        ASSERT_EQ(answers.size(), static_cast<size_t>(questions));
+        EXPECT_EQ(answers[static_cast<size_t>(questions - 2)],
+                  std::vector<Integer>{Integer((questions - 2) % 3 + 1)});
+        EXPECT_EQ(answers.back(), (std::vector<Integer>{1, 3}));
+    }
+}
+
 // The question before a finish warns of a long check of the samples and
 // of stored limits in use, which the finish empties.
 TEST_F(StructureFinishTest, FinishQuestionNamesTheCheckAndTheStoredLimitsItEmpties)
@@ -226,21 +407,44 @@ TEST_F(StructureFinishTest, FinishQuestionNamesTheCheckAndTheStoredLimitsItEmpti
     EXPECT_EQ(FinishConfirmation(survey, false), finish) << "a head alone is no limit in use";
 }
 
+// A structure whose sample would not fit is refused, saying what is too
+// large: the answers' bits, or the record with its free-text slots.
 TEST_F(StructureFinishTest, TooLargeARecordIsRefusedBeforeAnythingChanges)
 {
-    build({1}, 2);
-    SetAnswers(1, {{2}});
-    const SampleStore before = samples.Samples;
-    for (int q = 1; q < 40; ++q)
-        insertQuestion(static_cast<Integer>(q), MaxChoices);
-    for (int q = 1; q < 40; ++q)
-        survey.Questions[q].MaxAnswers = 120;
-    ui_.expectBox(vbOK);
-    EXPECT_EQ(FinishStructureEdit(workspace, edit_), FinishResult::TooLarge);
-    EXPECT_TRUE(ui_.boxes().back().prompt.contains(QStringLiteral("32767")));
-    EXPECT_EQ(samples.Samples, before);
-    EXPECT_EQ(survey.QuestionCount, 40);  // the editor stays open on the edited structure
-    EXPECT_EQ(ui_.beeps(), 0);
+    const struct {
+        const char* name;
+        Integer choiceCount;
+        bool freeText;
+        QString message;
+    } cases[] = {
+        {"33,600 answer bits", MaxChoices, false,
+         QStringLiteral("この構成では１サンプルの回答が32767ビットを超えるため終了できません。"
+                        "質問、選択肢または回答可能数を減らしてください。")},
+        {"16,563 answer bits, 8,280 free-text slots", 2, true,
+         QStringLiteral(
+             "この構成では１サンプルの記述回答の欄が8280個になり、記録が32767バイトを超えるため終了できません。"
+             "記述付き選択肢のある質問またはその回答可能数を減らしてください。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        build({1}, 2);
+        SetAnswers(1, {{2}});
+        const SampleStore before = samples.Samples;
+        const int questions = c.freeText ? 70 : 40;
+        for (int q = 1; q < questions; ++q) {
+            insertQuestion(static_cast<Integer>(q), c.choiceCount);
+            survey.Questions[q].MaxAnswers = 120;
+            if (c.freeText)
+                survey.Choices(q, 1).Attr = 1 << AttrEssay;
+        }
+        ui_.expectBox(vbOK);
+        EXPECT_EQ(FinishStructureEdit(workspace, edit_), FinishResult::TooLarge);
+        EXPECT_EQ(ui_.boxes().back().prompt, c.message);
+        EXPECT_EQ(samples.Samples, before);
+        EXPECT_EQ(survey.QuestionCount, questions);  // the editor stays open on the edited structure
+        EXPECT_EQ(ui_.beeps(), 0);
+    }
 }
 
 TEST_F(StructureFinishTest, TheFinishBeepsAtItsEndAlsoAfterAStop)
@@ -350,20 +554,12 @@ protected:
             for (int c = 1; c < survey.Questions[q].ChoiceCount; ++c)
                 survey.Choices(q, c).Text = uniqueText();
             break;
-        case 1: {  // copy
-            const Integer from = static_cast<Integer>(pick(0, survey.QuestionCount - 1));
-            ShiftStructure(survey, edit_, q, -1, +1);
-            const Integer src = from >= q ? static_cast<Integer>(from + 1) : from;
-            survey.Questions[q] = survey.Questions[src];
-            for (int c = 0; c < survey.Questions[src].ChoiceCount; ++c)
-                survey.Choices(q, c) = survey.Choices(src, c);
-            survey.QuestionLimit[static_cast<size_t>(q)] = survey.QuestionLimit[static_cast<size_t>(src)];
+        case 1:
+            InsertQuestionCopy(survey, edit_, q, static_cast<Integer>(pick(0, survey.QuestionCount - 1)));
             // Another question, which no condition names: a condition on the
             // original loses its row when the original is deleted.
             survey.Questions[q].Text = uniqueText();
-            edit_.changed = edit_.numberingChanged = true;
             break;
-        }
         case 2:
             if (survey.QuestionCount > 1)
                 deleteQuestion(q);

@@ -7,13 +7,16 @@
 
 #include "document/menu_state.h"
 #include "files/data_file_load.h"
+#include "files/file_header.h"
 #include "host/long_job.h"
 #include "host/settings.h"
 #include "model/answer_store.h"
 #include "model/document.h"
 #include "runtime/address_sanitizer.h"
+#include "runtime/binary_file.h"
 #include "runtime/large_blocks.h"
 #include "support/data_file_builder.h"
+#include "support/huge_file.h"
 #include "support/scripted_ui.h"
 #include "support/survey_fixture.h"
 
@@ -353,6 +356,8 @@ TEST_F(LoadTest, CountsAndIndicesOutsideTheirRangeAreReadErrors)
         SCOPED_TRACE(damage.what);
         DataFileFixture f = RichDataFile(1003);
         damage.apply(f);
+        // The discarded questionnaire's changes go with it.
+        SetModified(document);
         ui_.expectBox(vbOK);
         ExpectReadError(Load(f));
     }
@@ -479,27 +484,93 @@ TEST_F(LoadTest, StoppedLoadKeepsTheSamplesReadAndIsUnsavable)
     for (int i = 0; i < 9; ++i)
         ui_.scriptProgress(true);
     ui_.scriptProgress(false);
+    SetModified(document);
     EXPECT_EQ(Load(f), 0);
     EXPECT_EQ(SampleCount(samples), 9);
     EXPECT_EQ(ui_.progressTexts().last(), QStringLiteral("回答 10/193"));
+    EXPECT_FALSE(IsModified(document));
     EXPECT_EQ(document.ProtectLevel, 2);
     EXPECT_EQ(document.CurrentFilePath, UnsavablePath);
     EXPECT_TRUE(ui_.mainCaptions().isEmpty());
     ExpectWindowsClosed();
 }
 
-TEST_F(LoadTest, ALargeFileIsReadUnderTheProgressWindowWhoseStopIsHeard)
+TEST_F(LoadTest, AStopLeavesTheRestOfALargeFileUnread)
 {
     LoadPrevious();
+    const QByteArray bytes = test::BuildDataFile(WideFile(0, 3000));  // 5.7 MB
     const qsizetype reports = ui_.progressTexts().size();
     const LongJobPacing everyStep(0);
+    ui_.scriptProgress(true);  // the questions
     ui_.scriptProgress(false);
-    // 1.9 MB: the stop comes while the file is read, before its questions.
-    EXPECT_EQ(Load(WideFile(0, 1000)), 0);
-    EXPECT_EQ(ui_.progressTexts().mid(reports), QStringList{QStringLiteral("質問など")});
-    EXPECT_EQ(survey.Title, QStringLiteral("新規アンケート"));
+    const qint64 before = test::BytesReadByThisProcess();
+    EXPECT_EQ(Load(bytes), 0);
+    EXPECT_LT(test::BytesReadByThisProcess() - before, 2 * BinaryReader::PieceBytes);
+    EXPECT_EQ(ui_.progressTexts().mid(reports),
+              (QStringList{QStringLiteral("ｱﾝｹｰﾄの質問・限定条件読み込み"), QStringLiteral("回答 1/3000")}));
+    EXPECT_EQ(ui_.lastProcessingText(), QStringLiteral("質問など"));
+    EXPECT_EQ(SampleCount(samples), 0);
     EXPECT_EQ(document.ProtectLevel, 2);
+    EXPECT_FALSE(IsModified(document));
     ExpectWindowsClosed();
+}
+
+TEST_F(LoadTest, AFileLargerThanMemoryIsRefusedByItsHeaderUnread)
+{
+    LoadPrevious();
+    const QString huge = dir_.filePath(QStringLiteral("huge.kz"));
+    test::MakeHugeFile(huge, qint64(100) << 30);
+    ui_.expectBox(vbOK);
+    const qint64 before = test::BytesReadByThisProcess();
+    QString name = huge;
+    EXPECT_EQ(LoadDataFile(workspace, settings, name, OpenQuestionnaire), NothingLoaded);
+    EXPECT_LT(test::BytesReadByThisProcess() - before, 2 * BinaryReader::PieceBytes);
+    EXPECT_EQ(ui_.boxes().back().prompt,
+              QStringLiteral("このファイル\r\n") + huge + QStringLiteral("\r\nはKelvorzunで扱えません。"));
+    ExpectPreviousUntouched();
+}
+
+TEST_F(LoadTest, AFilePaddedToBeyondMemoryOpensAsWithoutItsPadding)
+{
+    ASSERT_EQ(Load(RichDataFile(1003)), 1);
+    const SampleStore unpadded = samples.Samples;
+    const QString padded = Write(test::BuildDataFile(RichDataFile(1003)), QStringLiteral("padded.kz"));
+    test::PadFile(padded, qint64(64) << 30);
+    LoadPrevious();
+    const qint64 before = test::BytesReadByThisProcess();
+    QString name = padded;
+    ASSERT_EQ(LoadDataFile(workspace, settings, name, OpenQuestionnaire), DataFileLoaded);
+    EXPECT_LT(test::BytesReadByThisProcess() - before, 2 * BinaryReader::PieceBytes);
+    EXPECT_EQ(samples.Samples, unpadded);
+    // The tail's fields, the last before the padding, are read.
+    EXPECT_EQ(document.WWWDistName, QStringLiteral("survey1"));
+    EXPECT_EQ(survey.ParagraphExeDLL[2], -1);
+    EXPECT_EQ(survey.ExternProcessName, QStringLiteral("plugin.dll"));
+    EXPECT_EQ(document.CurrentFilePath, padded);
+}
+
+TEST_F(LoadTest, MemoryRunningOutAnywhereInTheLoadIsAReadError)
+{
+    // Each large block the load asks for in turn is refused, until none is.
+    ui_.answerUnexpectedBoxes(vbOK);
+    Long refusals = 0;
+    for (Long block = 0;; ++block) {
+        SCOPED_TRACE(block);
+        LoadPrevious();
+        const size_t boxes = ui_.boxes().size();
+        const LargeBlockRefusal refusal(block);
+        if (Load(RichDataFile(1003)) == 1) {
+            EXPECT_EQ(ui_.boxes().size(), boxes);
+            EXPECT_EQ(TableIDs(), (std::vector<Long>{2, 5, 9}));
+            break;
+        }
+        ++refusals;
+        ASSERT_EQ(ui_.boxes().size(), boxes + 1);
+        EXPECT_TRUE(ui_.boxes().back().prompt.startsWith(QStringLiteral("メモリが足りません。\r\n") + path_));
+        ExpectReadError(0);
+    }
+    // The table's columns, then the sort's.
+    EXPECT_GE(refusals, 8);
 }
 
 TEST_F(LoadTest, NothingOfThePreviousQuestionnaireSurvives)

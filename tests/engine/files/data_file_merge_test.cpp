@@ -7,7 +7,9 @@
 #include "host/long_job.h"
 #include "model/answer_store.h"
 #include "model/limit_eval.h"
+#include "runtime/large_blocks.h"
 #include "support/data_file_test_base.h"
+#include "support/huge_file.h"
 
 namespace kz::test {
 namespace {
@@ -66,6 +68,10 @@ TEST_F(MergeDataFileTest, TakesNewIDsInOrderDropsPresentOnesAndKeepsThePath)
     EXPECT_EQ(result, 1);
     EXPECT_EQ(TableIDs(), (std::vector<Long>{5, 10, 20, 25, 30, 40}));
     EXPECT_EQ(lastBox(), QStringLiteral("3サンプル、取り込みました"));
+    // Told once the merge is over, after a progress window that showed what
+    // was read.
+    EXPECT_FALSE(ui_.boxes().back().overProgress);
+    EXPECT_EQ(ui_.lastProcessingText(), QStringLiteral("質問など"));
     EXPECT_EQ(samples.Samples.texts(2).text(0), QStringLiteral("元の記述"));
     EXPECT_TRUE(IsModified(document));
     EXPECT_EQ(document.CurrentFilePath, basePath_);
@@ -309,18 +315,85 @@ TEST_F(MergeDataFileTest, StopWhileReadingOrArrangingLeavesTheTable)
     EXPECT_TRUE(ui_.boxes().empty());
 }
 
-TEST_F(MergeDataFileTest, ALargeFileIsReadUnderTheProgressWindowWhoseStopIsHeard)
+TEST_F(MergeDataFileTest, AStopLeavesTheRestOfALargeFileUnread)
 {
-    // 1.2 MB of free texts: the stop comes while the file is read.
+    // 6 MB of free texts.
     std::vector<SampleContents> others;
-    for (Long id = 1; id <= 40; ++id)
+    for (Long id = 1; id <= 200; ++id)
         others.push_back({id, {{3}, {}}, {{0, QString(30000, u'x')}}, 0});
+    const QString file = path(QStringLiteral("other.kz"));
+    ASSERT_TRUE(WriteDataFile(file, SurveyFile(others)));
     const qsizetype reports = ui_.progressTexts().size();
     const LongJobPacing everyStep(0);
     ui_.scriptProgress(false);
-    EXPECT_EQ(Merge(SurveyFile(others)), 0);
-    EXPECT_EQ(ui_.progressTexts().mid(reports), QStringList{QString()});
+    const qint64 before = BytesReadByThisProcess();
+    EXPECT_EQ(MergeDataFile(workspace, file), 0);
+    EXPECT_LT(BytesReadByThisProcess() - before, 2 * BinaryReader::PieceBytes);
+    EXPECT_EQ(ui_.progressTexts().mid(reports), QStringList{QStringLiteral("回答 1/200 取り込み数:0")});
     ExpectUnchanged();
+}
+
+TEST_F(MergeDataFileTest, AFileLargerThanMemoryIsRefusedByItsHeaderUnread)
+{
+    // Over unsaved work, which stays.
+    SetModified(document);
+    const QString huge = path(QStringLiteral("huge.kz"));
+    MakeHugeFile(huge, qint64(100) << 30);
+    ui_.expectBox(vbOK);
+    const qint64 before = BytesReadByThisProcess();
+    EXPECT_EQ(MergeDataFile(workspace, huge), 0);
+    EXPECT_LT(BytesReadByThisProcess() - before, 2 * BinaryReader::PieceBytes);
+    EXPECT_EQ(lastBox(), WrongFormat);
+    EXPECT_TRUE(IsModified(document));
+    ClearModified(document);
+    ExpectUnchanged();
+}
+
+TEST_F(MergeDataFileTest, AFilePaddedToBeyondMemoryMergesAsWithoutItsPadding)
+{
+    const QString file = path(QStringLiteral("other.kz"));
+    ASSERT_TRUE(WriteDataFile(file, SurveyFile({{25, {{1}, {1, 2}}, {{1, QStringLiteral("二十五")}}, 0},
+                                                {5, {{3}, {3}}, {{0, QStringLiteral("五")}}, 0}})));
+    ui_.expectBox(vbOK);
+    ASSERT_EQ(MergeDataFile(workspace, file), 1);
+    const SampleStore unpadded = samples.Samples;
+    Open(SurveyFile(BaseSamples()));
+    PadFile(file, qint64(64) << 30);
+    ui_.expectBox(vbOK);
+    const qint64 before = BytesReadByThisProcess();
+    EXPECT_EQ(MergeDataFile(workspace, file), 1);
+    EXPECT_LT(BytesReadByThisProcess() - before, 2 * BinaryReader::PieceBytes);
+    EXPECT_EQ(lastBox(), QStringLiteral("2サンプル、取り込みました"));
+    EXPECT_EQ(samples.Samples, unpadded);
+}
+
+TEST_F(MergeDataFileTest, MemoryRunningOutAnywhereInTheMergeLeavesTheTable)
+{
+    std::vector<SampleContents> others;
+    for (Long id = 1; id <= 40; ++id)
+        others.push_back({id * 3, {{1}, {2}}, {{1, QStringLiteral("記述%1").arg(id)}}, 0});
+    const DataFileFixture other = SurveyFile(others);
+    // Each large block the merge asks for in turn is refused, until none is.
+    Long refusals = 0;
+    for (Long block = 0;; ++block) {
+        SCOPED_TRACE(block);
+        const LargeBlockRefusal refusal(block);
+        ui_.expectBox(vbOK);
+        if (Merge(other) == 1)
+            break;
+        ++refusals;
+        EXPECT_EQ(lastBox(),
+                  QStringLiteral("メモリが足りません。\r\n** "
+                                 "ファイル関係のエラーの場合、ディスク接続不良・破損、データ破損、またはデー"
+                                 "タがKelvorzun用でない可能性があります。\r\n取り込みを中止しました。今ま"
+                                 "で扱っていたデータは変わっていません。"));
+        ExpectUnchanged();
+    }
+    // ID 30 is present already.
+    EXPECT_EQ(lastBox(), QStringLiteral("39サンプル、取り込みました"));
+    EXPECT_EQ(SampleCount(samples), 42);
+    // The taken samples' growing table, then the merged one's.
+    EXPECT_GE(refusals, 20);
 }
 
 TEST_F(MergeDataFileTest, DamagedFileIsAReadErrorThatLeavesTheTable)

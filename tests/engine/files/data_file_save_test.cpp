@@ -332,34 +332,47 @@ TEST_F(SaveDataFileTest, ContentTheFileCannotHoldFailsTheSaveInsteadOfWritingAnU
     const QString target = path(QStringLiteral("base.kz"));
     const QByteArray previous = ReadAll(target);
     const Survey good = survey;
+    const SampleStore goodSamples = samples.Samples;
     const auto fullCondition = [] {
         Condition cond{};
         for (size_t i = 1; i < cond.size(); ++i)
             cond[i] = Row(1, 0, 1);
         return cond;
     }();
-    const std::vector<std::function<void()>> faults = {
-        [&] { survey.QuestionLimit[1] = fullCondition; },
-        [&] { survey.LimitTable[15] = fullCondition; },
-        [this] { survey.Password = QStringLiteral("パス"); },
-        [this] {
-            for (size_t k = 0; k < survey.ParagraphStart.size(); ++k)
-                survey.ParagraphStart[k] = static_cast<Integer>(k);
-        },
-        [this] { samples.Samples.texts(1).setText(0, QString(20000, QChar(0x3042))); },
+    // A free text too long for the file names its sample and question.
+    const QString tooLong = QStringLiteral("」の記述回答が長すぎるため保存できません。(") + QString(20, QChar(0x3042))
+                            + QStringLiteral("…)\r\n") + Failed;
+    const struct {
+        std::function<void()> fault;
+        QString message;  // "": only the end is checked
+    } faults[] = {
+        {[&] { survey.QuestionLimit[1] = fullCondition; }, {}},
+        {[&] { survey.LimitTable[15] = fullCondition; }, {}},
+        {[this] { survey.Password = QStringLiteral("パス"); }, {}},
+        {[this] {
+             for (size_t k = 0; k < survey.ParagraphStart.size(); ++k)
+                 survey.ParagraphStart[k] = static_cast<Integer>(k);
+         },
+         {}},
+        {[this] { samples.Samples.texts(1).setText(0, QString(16384, QChar(0x3042))); },
+         QStringLiteral("サンプルID 20 の「Q1 Q1") + tooLong},
+        {[this] { samples.Samples.texts(2).setText(2, QString(16384, QChar(0x3042))); },
+         QStringLiteral("サンプルID 30 の「Q2 Q2") + tooLong},
     };
-    for (size_t i = 0; i < faults.size(); ++i) {
+    for (size_t i = 0; i < std::size(faults); ++i) {
         SCOPED_TRACE(i);
         survey = good;
-        const QString essay = samples.Samples.texts(1).text(0);
-        faults[i]();
+        samples.Samples = goodSamples;
+        faults[i].fault();
         ui_.expectBox(vbOK);
 
         EXPECT_FALSE(SaveDataFile(workspace, settings, target));
 
-        EXPECT_TRUE(ui_.boxes().back().prompt.endsWith(Failed));
+        if (faults[i].message.isEmpty())
+            EXPECT_TRUE(ui_.boxes().back().prompt.endsWith(Failed));
+        else
+            EXPECT_EQ(ui_.boxes().back().prompt, faults[i].message);
         EXPECT_EQ(ReadAll(target), previous);
-        samples.Samples.texts(1).setText(0, essay);
     }
 }
 

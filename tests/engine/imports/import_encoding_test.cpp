@@ -9,6 +9,7 @@
 
 #include "imports/import_encoding.h"
 #include "runtime/cp932.h"
+#include "support/scripted_ui.h"
 
 namespace kz::test {
 namespace {
@@ -75,6 +76,9 @@ TEST(ImportEncoding, PlainlyForeignFilesAreToldFromCp932)
         {"UTF-8 across blocks", acrossBlocks, ForeignEncoding::Utf8},
         {"UTF-8 of one whole character", acrossBlocks.chopped(1), ForeignEncoding::None},
         {"UTF-8, then CP932", QStringLiteral("珈琲").toUtf8() + japanese, ForeignEncoding::None},
+        // Characters of four bytes are no flaws.
+        {"UTF-8 with emoji", QStringLiteral("1/珈😀琲😀が😀好😀き😀/-").toUtf8(), ForeignEncoding::Utf8},
+        {"UTF-8 beyond the BMP", QStringLiteral("𠮷野𠮷家𠮷").toUtf8(), ForeignEncoding::Utf8},
         {"an overlong sequence", "1,\xC0\xB1\r\n", ForeignEncoding::None},
         {"UTF-8 with its mark", "\xEF\xBB\xBFID=1\r\n", ForeignEncoding::Utf8Bom},
         {"the mark alone", "\xEF\xBB\xBF", ForeignEncoding::Utf8Bom},
@@ -119,27 +123,37 @@ TEST(ImportEncoding, Cp932TextIsNotTakenForUtf8)
     EXPECT_EQ(refused, QList<QByteArray>{});
 }
 
-TEST(ImportEncoding, Utf8JapaneseIsRefusedAlsoWithAFlaw)
+TEST(ImportEncoding, Utf8JapaneseIsRefusedAlsoWithAFlawAnywhere)
 {
     const Repertoire cp932;
     std::mt19937 random(8);
-    for (int n = 0; n < 2'000; ++n) {
-        const int length = 2 + int(random() % 11);
+    // One stray byte: 0xFF, 0x80 or a lead byte, at every offset, also
+    // within a character.
+    QByteArray strays("\xFF\x80");
+    for (int byte = 0xC0; byte <= 0xFF; ++byte)
+        strays += char(byte);
+    QList<QByteArray> passed;
+    const auto check = [&passed](const QByteArray& bytes) {
+        if (Sniff(bytes) != ForeignEncoding::Utf8)
+            passed << bytes.toHex(' ');
+    };
+    for (int length = 2; length <= 60; ++length) {
         QByteArray text;
         for (int i = 0; i < length; ++i)
             text += Pick(cp932.japaneseUtf8, random);
-        // Between two characters of three bytes each.
-        const qsizetype stray = 3 * qsizetype(random() % (length + 1));
-        QList<QByteArray> flawed = {text, QByteArray(text).insert(stray, '\xE9'),
-                                    QByteArray(text).insert(stray, '\xFF')};
+        for (qsizetype offset = 0; offset <= text.size(); ++offset) {
+            for (const char stray : strays)
+                check(QByteArray(text).insert(offset, stray));
+        }
         // Cut within its last character, a text keeps one whole character
         // fewer; one alone is no evidence (CP932 text of two characters can
         // hold the same bytes).
-        if (length > 2)
-            flawed << text.chopped(1) << text.chopped(2);
-        for (const QByteArray& bytes : flawed)
-            EXPECT_EQ(Sniff(bytes), ForeignEncoding::Utf8) << bytes.toHex(' ').constData();
+        if (length > 2) {
+            check(text.chopped(1));
+            check(text.chopped(2));
+        }
     }
+    EXPECT_EQ(passed, QList<QByteArray>{});
 }
 
 TEST(ImportEncoding, ALargeFileIsDecidedWithoutReadingItAll)
@@ -155,7 +169,8 @@ TEST(ImportEncoding, ALargeFileIsDecidedWithoutReadingItAll)
         QBuffer buffer(&c.bytes);
         ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
         EXPECT_EQ(SniffForeignEncoding(buffer), c.expected);
-        EXPECT_LE(buffer.pos(), 2 << 20);
+        // Decided in the first block, the next is not read.
+        EXPECT_LE(buffer.pos(), 1 << 20);
     }
 }
 
@@ -182,6 +197,17 @@ TEST(ImportEncoding, TheRefusalNamesTheEncodingAndWhatIsRead)
     // What cannot be read is for its reader to tell.
     EXPECT_EQ(ImportEncodingProblem(folder.filePath(QStringLiteral("none.txt"))), QString());
     EXPECT_EQ(ImportEncodingProblem(QStringLiteral("/dev/zero")), QString());
+
+    // As the file is chosen: told at once, the progress window not put up
+    // for so short a check.
+    ScriptedUi ui;
+    EXPECT_TRUE(ImportFileAccepted(file("sjis.txt", ToCp932(QStringLiteral("1/珈琲/-")))));
+    ui.expectBox(vbOK);
+    EXPECT_FALSE(ImportFileAccepted(file("u8.txt", QStringLiteral("1/珈琲/-").toUtf8())));
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].prompt, QStringLiteral("このファイルはUTF-8") + tail);
+    EXPECT_EQ(ui.boxes()[0].style, vbExclamation);
+    EXPECT_EQ(ui.processingShown(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "answers/answer_report.h"
+#include "document/sample_entry.h"
 #include "host/settings.h"
 #include "imports/import_entry.h"
 #include "model/answer_store.h"

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 
 #include "answers/answer_report.h"
+#include "support/long_free_texts.h"
 #include "support/reply_fixture.h"
 #include "texts/question_texts.h"
 
@@ -160,6 +161,41 @@ TEST_F(ReplyParseTest, ErrorsNameTheirPlaceAndLeaveTheSampleAsStored)
     const auto r = Parse(QStringLiteral("12\r\n5\r\n\r\n12"));
     EXPECT_EQ(r.reply, "12\r\n5\r\n\r\n/12/");
     EXPECT_EQ(r.status, "数量回答が範囲1～10に納まっていません。");
+}
+
+// A free text is taken up to what a data file keeps, 32767 bytes of CP932,
+// however it is written; one byte more is refused at its opening mark,
+// naming its line, and nothing is stored.
+TEST_F(ReplyParseTest, FreeTextsUpToWhatADataFileKeeps)
+{
+    for (const test::LongFreeText& t : test::FreeTextsAtTheLimit()) {
+        SCOPED_TRACE(t.name);
+        Parse(QStringLiteral("12"));
+        const auto r = Parse("3/" + t.text + u'/');
+        EXPECT_EQ(r.status, t.fits ? QString() : test::FreeTextTooLong(1));
+        EXPECT_EQ(Stored(), t.fits ? "3/" + t.text + "|0|0|0|0|0" : QStringLiteral("1|2|0|0|0|0"));
+        EXPECT_EQ(r.caret, t.fits ? -1 : 2) << "refused at the opening mark";
+    }
+    const QString fullWidth(16383, QChar(u'あ'));  // 32766 bytes
+    const struct {
+        const char* name;
+        QString reply;
+        QString refusal;
+        int caret;
+    } refused[] = {
+        {"holding a slash, on the second line", "12\r\n/*" + fullWidth + QStringLiteral("/あ*/"),
+         test::FreeTextTooLong(2), 5},
+        // A one-slot value becomes a text between slashes first.
+        {"a one-slot value", "12\r\n5\r\n\r\n" + QString(32768, u'7'), test::FreeTextTooLong(4), 10},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        Parse(QStringLiteral("12"));
+        const auto r = Parse(c.reply);
+        EXPECT_EQ(r.status, c.refusal);
+        EXPECT_EQ(r.caret, c.caret);
+        EXPECT_EQ(Stored(), "1|2|0|0|0|0");
+    }
 }
 
 TEST_F(ReplyParseTest, CaretQuestionAndExternalProcessLine)

@@ -8,11 +8,19 @@
 
 namespace kz::test {
 
-// A sparse file of 8 GB of NUL bytes: valid UTF-8 without a line end.
-inline void MakeHugeFile(const QString& path)
+// A sparse file of NUL bytes (valid UTF-8 without a line end), 8 GB unless
+// told.
+inline void MakeHugeFile(const QString& path, qint64 bytes = qint64(8) << 30)
 {
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(8) << 30));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(bytes));
+}
+
+// The file grows by `bytes` NUL bytes that take no disk space.
+inline void PadFile(const QString& path, qint64 bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(file.size() + bytes));
 }
 
 // The bytes this process has read so far, as the kernel counts them.

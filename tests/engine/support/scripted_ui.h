@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "host/ui_seam.h"
@@ -22,6 +23,7 @@ struct RecordedBox {
     QString prompt;
     int style = 0;
     QString title;
+    bool overProgress = false;  // shown while the progress window was up
 };
 
 class ScriptedUi : public UiSeam {
@@ -46,6 +48,9 @@ public:
 
     // The next box is expected and answered with `answer` (vbOK, vbYes, ...).
     void expectBox(int answer) { answers_.push_back(answer); }
+    // Boxes past the expected ones are answered `answer` instead of failing
+    // the test, for runs that may or may not show one.
+    void answerUnexpectedBoxes(int answer) { unexpectedAnswer_ = answer; }
     // The next progress report answers `goOn`; unscripted reports answer true.
     void scriptProgress(bool goOn) { progressAnswers_.push_back(goOn); }
     // The next password box is expected; `typedRight` is whether the user
@@ -61,6 +66,8 @@ public:
     int processingShown() const { return processingShown_; }
     int processingEnded() const { return processingEnded_; }
     bool lastProcessingFatal() const { return lastProcessingFatal_; }
+    // The step the progress window showed when it was put up last.
+    const QString& lastProcessingText() const { return lastProcessingText_; }
     // The passwords the password boxes expected, in order.
     const QStringList& passwordsAsked() const { return passwordsAsked_; }
     // How often the open windows were told to close (the document was
@@ -70,8 +77,10 @@ public:
 
     int messageBox(const QString& prompt, int style, const QString& title) override
     {
-        boxes_.push_back({prompt, style, title});
+        boxes_.push_back({prompt, style, title, processingShown_ > processingEnded_});
         if (answers_.empty()) {
+            if (unexpectedAnswer_)
+                return *unexpectedAnswer_;
             ADD_FAILURE() << "unexpected message box: " << prompt.toStdString();
             return vbCancel;
         }
@@ -81,10 +90,11 @@ public:
     }
     void beep() override { ++beeps_; }
     void setHourglass(bool busy) override { hourglass_ = busy; }
-    void showProcessing(const QString&, const QString&, const QString&, bool fatal, bool, bool) override
+    void showProcessing(const QString&, const QString&, const QString& processing, bool fatal, bool, bool) override
     {
         ++processingShown_;
         lastProcessingFatal_ = fatal;
+        lastProcessingText_ = processing;
     }
     bool setProcessingProgress(const QString& text, float ratio) override
     {
@@ -112,6 +122,7 @@ public:
 
 private:
     std::deque<int> answers_;
+    std::optional<int> unexpectedAnswer_;
     std::deque<bool> progressAnswers_;
     std::deque<bool> passwordAnswers_;
     QStringList passwordsAsked_;
@@ -127,6 +138,7 @@ private:
     int processingShown_ = 0;
     int processingEnded_ = 0;
     bool lastProcessingFatal_ = false;
+    QString lastProcessingText_;
 };
 
 }  // namespace kz::test

@@ -9,6 +9,7 @@
 #include "host/long_job.h"
 #include "model/answer_store.h"
 #include "model/sample_table.h"
+#include "support/long_free_texts.h"
 #include "support/scripted_ui.h"
 #include "support/survey_fixture.h"
 #include "tabulation/answer_addition.h"
@@ -121,6 +122,31 @@ TEST_F(AnswerAdditionTest, GivenChoiceGoesToEachListedSampleOnceAndNowhereElse)
     EXPECT_TRUE(IsModified(document));
     EXPECT_EQ(ui.processingEnded(), 1);
     EXPECT_EQ(ui.beeps(), 1);
+}
+
+// A text longer than a data file keeps (32767 bytes of CP932) is refused
+// before any sample changes; one of exactly that length is added.
+TEST_F(AnswerAdditionTest, AGivenTextIsAddedUpToWhatADataFileKeeps)
+{
+    List({2});
+    window.state.Cno = 1;
+    for (const test::LongFreeText& t : test::FreeTextsAtTheLimit()) {
+        SCOPED_TRACE(t.name);
+        window.state.AddEssay = t.text;
+        if (t.fits) {
+            EXPECT_EQ(Add(), 1);
+            EXPECT_EQ(Stored(2).texts.back(), t.text);
+            continue;
+        }
+        const Answers before = Stored(2);
+        ClearModified(document);
+        ui.expectBox(vbOK);
+        EXPECT_EQ(Add(), 0);
+        EXPECT_EQ(ui.boxes().back().prompt,
+                  QStringLiteral("追加する記述回答文が長すぎます(半角32767文字、全角16383文字まで)。"));
+        EXPECT_EQ(Stored(2), before);
+        EXPECT_FALSE(IsModified(document));
+    }
 }
 
 TEST_F(AnswerAdditionTest, FullTargetsRanksAndExclusiveChoicesUnderTheCorrectionOptions)

@@ -3,6 +3,8 @@
 // crosses, ranks, stops and conditions that do not fit together.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "host/long_job.h"
 #include "model/limit_eval.h"
 #include "sheet_fixture.h"
@@ -225,7 +227,9 @@ TEST_F(CafeSheetTest, DisplayChangesRedrawTheStoredCountsWithoutCounting)
 // finished before it stay.
 TEST_F(CafeSheetTest, AStopEndsTheRunAndLeavesTheColumnBeingCountedAndTheLaterOnesEmpty)
 {
-    const QString column1 = QStringLiteral("質問:Q%1/Q3まで  限定条件:1/2");
+    // Each report shows the column being counted; the end shows where the stop left it.
+    const QString column1 = QStringLiteral("質問:Q1/Q3まで  限定条件:1/2");
+    const QString column2 = QStringLiteral("質問:Q1/Q3まで  限定条件:2/2");
     struct Case {
         int stopAtStatus;  // the report at which the user stops
         int columnsCounted;
@@ -234,12 +238,8 @@ TEST_F(CafeSheetTest, AStopEndsTheRunAndLeavesTheColumnBeingCountedAndTheLaterOn
         QString progress;  // the share of both columns' count at the stop
     };
     const Case cases[] = {
-        {1, 0, {column1.arg(1)}, "|||||", "7%"},
-        {4,
-         1,
-         {column1.arg(1), column1.arg(1), column1.arg(2), column1.arg(3), "質問:Q1/Q3まで  限定条件:2/2"},
-         "男性|3|100.0%|||",
-         "57%"},
+        {1, 0, {column1, column1}, "|||||", "7%"},
+        {4, 1, {column1, column1, column1, column2, column2}, "男性|3|100.0%|||", "57%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stopAtStatus);
@@ -271,6 +271,63 @@ TEST_F(CafeSheetTest, AStopEndsTheRunAndLeavesTheColumnBeingCountedAndTheLaterOn
         for (int r = 1; r < 28; ++r)
             EXPECT_EQ(view.text(r, 3) + view.text(r, 4), "") << r;
         EXPECT_EQ(view.statuses.back(), c.statuses.back());
+    }
+}
+
+// The window paints at each turn of the event loop: what it then shows is
+// the status and the share it was given last.
+class PaintingUi : public test::ScriptedUi {
+public:
+    explicit PaintingUi(const test::RecordingView& view) : view_(view) {}
+    void yieldToEvents() override
+    {
+        if (!view_.statuses.isEmpty() && !view_.progress.isEmpty())
+            painted.push_back({view_.statuses.back(), view_.progress.back()});
+    }
+
+    std::vector<std::pair<QString, QString>> painted;
+
+private:
+    const test::RecordingView& view_;
+};
+
+class CountProgressTest : public test::SurveyFixture {
+protected:
+    void SetUp() override { BuildCafeSurvey(*this); }
+
+    test::RecordingView view;
+    PaintingUi ui{view};
+};
+
+// However far apart the reports come, the share painted beside the status
+// lies within the column the status names: one measure of the whole job.
+TEST_F(CountProgressTest, TheShareShownLiesInTheColumnTheStatusNames)
+{
+    constexpr int Columns = 20;
+    const QRegularExpression column(QStringLiteral("限定条件:(\\d+)/20$"));
+    for (const qint64 intervalMs : {0, 3, 5, 8}) {
+        SCOPED_TRACE(intervalMs);
+        // Every reading of the clock a millisecond later.
+        qint64 clock = 0;
+        LongJobPacing pacing(intervalMs, [&clock] { return clock++; });
+        view = {};
+        ui.painted.clear();
+        CountSheet sheet;
+        sheet.SheetOption = Request(Gender, Satisfaction);
+        sheet.SheetOption.LimitCount = Columns;
+        RunCountSheet(workspace, sheet, {}, view);
+
+        ASSERT_GE(ui.painted.size(), 4u);
+        for (const auto& [status, percent] : ui.painted) {
+            const QRegularExpressionMatch match = column.match(status);
+            ASSERT_TRUE(match.hasMatch()) << status.toStdString();
+            const int L = match.captured(1).toInt();
+            const int share = percent.chopped(1).toInt();
+            EXPECT_GE(share, (L - 1) * 100 / Columns) << status.toStdString() << " " << percent.toStdString();
+            EXPECT_LE(share, L * 100 / Columns) << status.toStdString() << " " << percent.toStdString();
+        }
+        EXPECT_EQ(view.statuses.back(), "質問:Q3/Q3まで  限定条件:20/20");
+        EXPECT_EQ(view.progress.back(), "100%");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -35,7 +36,7 @@ QByteArray Written(const PageContents& page)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     BinaryWriter out(buffer);
-    WritePage(out, page);
+    EXPECT_TRUE(WritePage(out, page));
     EXPECT_TRUE(out.ok());
     return buffer.data();
 }
@@ -371,6 +372,60 @@ TEST_F(PageFileTest, AFailedSaveLeavesThePreviousPage)
     ui.expectBox(vbOK);
     EXPECT_FALSE(SavePageFile(dir.filePath(QStringLiteral("no/such/folder.kzp")), CountPage()));
     EXPECT_TRUE(ui.boxes().back().prompt.contains(QStringLiteral("ファイルを作成できません。")));
+}
+
+// Every counted string of a page holds 32,767 CP932 bytes: 16,383
+// full-width characters are saved and open again; 16,384 refuse the save
+// with a message naming the text, and the page saved before stays.
+TEST_F(PageFileTest, ACountedStringPastItsLimitRefusesTheSaveAndKeepsThePreviousPage)
+{
+    struct Case {
+        const char* what;
+        std::function<void(PageContents&, const QString&)> put;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"base path", [](PageContents& page, const QString& text) { page.basePath = text; },
+         "元のデータファイル名が長すぎます（32767バイトまで）。"},
+        {"questionnaire title", [](PageContents& page, const QString& text) { page.questionnaireTitle = text; },
+         "アンケートのタイトルが長すぎます（32767バイトまで）。"},
+        {"sheet title", [](PageContents& page, const QString& text) { page.sheetTitle = text; },
+         "集計結果の題名が長すぎます（32767バイトまで）。"},
+        {"listing cell", [](PageContents& page, const QString& text) { page.grid.columns.back().back() = text; },
+         "一覧に長すぎる記述文があります（32767バイトまで）。"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.kzp"));
+    const QString fits(16383, QChar(u'あ'));
+    const QString over = fits + QChar(u'あ');
+    for (const Case& c : cases) {
+        PageContents page = ListingPage();
+        c.put(page, fits);
+        EXPECT_TRUE(PageTextRefusal(page).isEmpty()) << c.what;
+        ASSERT_TRUE(SavePageFile(path, page)) << c.what;
+        const std::optional<PageRequest> opened = LoadPageFile(path, survey, TotalOptionRec{});
+        ASSERT_TRUE(opened) << c.what;
+        EXPECT_EQ(opened->option.Title, page.sheetTitle) << c.what;
+        const QByteArray saved = Written(page);
+
+        PageContents longer = ListingPage();
+        c.put(longer, over);
+        EXPECT_EQ(PageTextRefusal(longer), QString::fromUtf8(c.refusal)) << c.what;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        BinaryWriter out(buffer);
+        EXPECT_FALSE(WritePage(out, longer)) << c.what;
+        EXPECT_TRUE(buffer.data().isEmpty()) << c.what;
+        ui.expectBox(vbOK);
+        EXPECT_FALSE(SavePageFile(path, longer)) << c.what;
+        EXPECT_EQ(ui.boxes().back().prompt, "この集計結果ファイル\r\n" + path + "\r\n" + QString::fromUtf8(c.refusal)
+                                                + "\r\n正しく保存出来ませんでした。")
+            << c.what;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), saved) << c.what;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.kzp")}) << c.what;
+    }
 }
 
 // The sheet's menus, saved as DisplayOptions and opened again, are the
