@@ -8,12 +8,13 @@ KZ_FUZZ_TARGETS=(load_data_file_fuzz page_file_fuzz import_records_fuzz network_
 # An input that takes ten seconds or 2 GB is a finding.
 KZ_FUZZ_LIMITS=(-timeout=10 -rss_limit_mb=2048)
 
-# kz_fuzz_build FOLDER: configures FOLDER for clang with KZ_FUZZ=ON and
-# builds the targets and the seed generator.
+# kz_fuzz_build FOLDER [CMAKE OPTIONS...]: configures FOLDER for clang with
+# KZ_FUZZ=ON and builds the targets and the seed generator.
 kz_fuzz_build() {
     local dir=$1
+    shift
     CC=clang CXX=clang++ cmake -S "$KZ_FUZZ_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DKZ_FUZZ=ON -DKZ_BENCHMARKS=OFF >/dev/null
+        -DKZ_FUZZ=ON -DKZ_BENCHMARKS=OFF "$@" >/dev/null
     cmake --build "$dir" -j "$(nproc)" --target fuzz_targets
 }
 

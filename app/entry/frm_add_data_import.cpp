@@ -90,9 +90,9 @@ void frmAddData::showImportedLater(Long ID, const StoredReply& reply)
             // moved this one.
             if (!shown || FindSamplePos(ProgramWorkspace().samples.Samples, shown->ID) != shownDno())
                 return;
-            StoredReply reply = shown->reply;
-            reply.Dno = shownDno();
-            showImported(reply, QString());
+            StoredReply latest = shown->reply;
+            latest.Dno = shownDno();
+            showImported(latest, QString());
         },
         Qt::QueuedConnection);
 }

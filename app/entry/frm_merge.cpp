@@ -234,7 +234,7 @@ void frmMerge::connectControls()
         {optNo, &QuoteChar, QString()},
     }};
     for (const auto& [option, setting, value] : options) {
-        connect(option, &QRadioButton::toggled, this, [setting, value](bool on) {
+        connect(option, &QRadioButton::toggled, this, [setting = setting, value = value](bool on) {
             if (on)
                 *setting = value;
         });

@@ -61,7 +61,7 @@ QString RunDirBox()
 {
     auto& box = widgets::Forms::instance<frmDirBox>();
     box.showModal();
-    const QString folder = box.cmdCancel->isEnabled() ? box.dirDir->path() : QString();
+    QString folder = box.cmdCancel->isEnabled() ? box.dirDir->path() : QString();
     widgets::Forms::unload(box);
     return folder;
 }

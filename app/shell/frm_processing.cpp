@@ -46,7 +46,7 @@ Long ProgressPercent(float ratio)
 {
     if (!(ratio > 0.0f))
         return 0;
-    return CLng(std::min(ratio, 1.0f) * 100.0f);
+    return CLng(static_cast<double>(std::min(ratio, 1.0f) * 100.0f));
 }
 
 frmProcessing::frmProcessing() : KzForm(QStringLiteral("frmProcessing"))

@@ -23,7 +23,10 @@ bool CarriesFontObject(FontSlot slot) { return slot == FontSlot::Reply || slot =
 
 QScreen* PrimaryScreen() { return QGuiApplication::primaryScreen(); }
 
-int ToPixels(float twips, qreal dpi) { return static_cast<int>(std::lround(twips * dpi / TwipsPerInch)); }
+int ToPixels(float twips, qreal dpi)
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / TwipsPerInch));
+}
 
 float ToTwips(int pixels, qreal dpi) { return static_cast<float>(pixels * TwipsPerInch / dpi); }
 
@@ -119,7 +122,7 @@ void ApplyFontRec(FontSlot slot, QWidget* control)
     }
     QFont font = control->font();
     font.setFamily(rec.Name);
-    font.setPointSizeF(rec.Size);
+    font.setPointSizeF(static_cast<qreal>(rec.Size));
     font.setBold(rec.Bold);
     font.setItalic(rec.Italic);
     if (!fontObject) {

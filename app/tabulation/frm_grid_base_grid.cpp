@@ -22,14 +22,19 @@ constexpr Qt::Alignment ValueAlignment = Qt::AlignRight | Qt::AlignVCenter;
 
 }  // namespace
 
-int frmGridBase::scaled(double twips) const { return static_cast<int>(std::lround(twips * FontScale)); }
+int frmGridBase::scaled(double twips) const
+{
+    return static_cast<int>(std::lround(twips * static_cast<double>(FontScale)));
+}
 
 void frmGridBase::SaveColumnWidths()
 {
     Settings& settings = ProgramSettings();
     Grid->clear();
     Grid->setRowHeight(0, scaled(FixedRowHeight));
-    const auto unscaled = [this](int col) { return static_cast<Long>(std::lround(Grid->colWidth(col) / FontScale)); };
+    const auto unscaled = [this](int col) {
+        return static_cast<Long>(std::lround(static_cast<float>(Grid->colWidth(col)) / FontScale));
+    };
     if (widthsShown_ == TotalCodedAnswers) {
         settings.ColumnWidths[ColumnSlot::CountLabel] = unscaled(0);
         settings.ColumnWidths[ColumnSlot::CountValue] = unscaled(1);

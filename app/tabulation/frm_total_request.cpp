@@ -108,7 +108,7 @@ void frmTotal::changeLimit()
     const int line = lstLimit->currentRow();
     if (!IsColumnLine(work_, line))
         return;
-    windows().editLimit(work_.Limits[static_cast<size_t>(line + 1)], LimitEditMode::WithStoredLimits);
+    windows().editLimit(work_.Limits[static_cast<size_t>(line) + 1], LimitEditMode::WithStoredLimits);
     // An edited column is the user's own, also in a cross.
     showCross(2, line);
 }

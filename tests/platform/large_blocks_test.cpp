@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/address_sanitizer.h"
 #include "runtime/large_blocks.h"
 
 namespace kz {
@@ -19,14 +20,12 @@ TEST(LargeBlocksTest, BlocksOfEverySizeHoldWhatIsWrittenAndMappedOnesAreCounted)
         // Large blocks lie in mappings of whole huge pages, where the
         // sanitizer's own heap does not take them over.
         const size_t mapped = MappedLargeBlockBytes() - before;
-#if !defined(__SANITIZE_ADDRESS__)
-        if (bytes >= (size_t(2) << 20)) {
+        if (bytes >= (size_t(2) << 20) && !AddressSanitizer) {
             EXPECT_GE(mapped, bytes);
             EXPECT_EQ(mapped % (size_t(2) << 20), 0u);
         } else {
             EXPECT_EQ(mapped, 0u);
         }
-#endif
         FreeLargeBlock(block, bytes);
         EXPECT_EQ(MappedLargeBlockBytes(), before);
     }

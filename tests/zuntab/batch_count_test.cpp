@@ -153,8 +153,8 @@ TEST_F(BatchCount, RangesAndListsCountWhatEachSampleWouldAdd)
         const auto perSample = [&](auto samples, Counts& counts) {
             int32_t met = 0;
             for (int32_t s : samples)
-                met += VerstTotalC(cond.data(), layout.data(), flags[s], packed.data() + s * stride, q, counts.data(),
-                                   pos);
+                met += VerstTotalC(cond.data(), table.layout.data(), table.flags[s],
+                                   table.packed.data() + s * table.stride, q, counts.data(), pos);
             return met;
         };
         std::vector<int32_t> range(static_cast<size_t>(last - first));

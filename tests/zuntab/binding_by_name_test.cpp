@@ -1,19 +1,14 @@
 // The program knows only the library's file in its folder, the export names
-// and the ABI.
+// and the ABI, which the header declares.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <dlfcn.h>
 #include <filesystem>
 
-namespace {
+#include "zuntab.h"
 
-struct Layout {
-    int16_t slots, bitOffset, bitsPerSlot, essayOffset;
-};
-struct Item {
-    int16_t kindRank, code;
-};
+namespace {
 
 class LibraryByName : public ::testing::Test {
 protected:
@@ -48,13 +43,13 @@ TEST_F(LibraryByName, EveryExportResolves)
 
 TEST_F(LibraryByName, PackedAnswersAndConditionsThroughBoundPointers)
 {
-    auto push = bind<void (*)(const Layout*, int16_t, int16_t*, const int16_t*, const int16_t*)>("maAno_pushC");
-    auto pop = bind<void (*)(const Layout*, int16_t, const int16_t*, int16_t*, int16_t*)>("maAno_popC");
-    auto evaluate = bind<int16_t (*)(const Item*, const Layout*, int16_t, const int16_t*)>("lmDoC");
-    auto total = bind<int32_t (*)(const Item*, const Layout*, int16_t, const int16_t*, int16_t, int32_t*, int16_t)>(
-        "VerstTotalC");
+    // Called through a pointer of the declared type: any other is undefined.
+    auto push = bind<decltype(&maAno_pushC)>("maAno_pushC");
+    auto pop = bind<decltype(&maAno_popC)>("maAno_popC");
+    auto evaluate = bind<decltype(&lmDoC)>("lmDoC");
+    auto total = bind<decltype(&VerstTotalC)>("VerstTotalC");
 
-    const Layout layout[] = {{2, 0, 3, 0}, {1, 6, 8, 0}, {0, 14, 0, 0}};
+    const AnswerLayoutRec layout[] = {{2, 0, 3, 0}, {1, 6, 8, 0}, {0, 14, 0, 0}};
     int16_t words[2] = {};
     const int16_t count = 2, values[] = {6, 2};
     push(layout, 0, words, &count, values);
@@ -63,7 +58,7 @@ TEST_F(LibraryByName, PackedAnswersAndConditionsThroughBoundPointers)
     EXPECT_EQ(readCount, 2);
     EXPECT_EQ(readValues[1], 2);
 
-    Item cond[16] = {};
+    LimitItem cond[16] = {};
     cond[1] = {3, 2};  // Q0 choice 2 required
     EXPECT_EQ(evaluate(cond, layout, 0, words), -1);
     int32_t counts[128] = {};

@@ -339,7 +339,7 @@ public:
         const CountedQuestion& question = questions_[static_cast<size_t>(block.question)];
         const int32_t tallied = std::min<int32_t>(static_cast<int32_t>(question.top) + 1, kCountedChoices);
         for (int32_t c = 0; c < tallied; ++c)
-            counts[c] += tally_[static_cast<size_t>(question.tally + c)];
+            counts[c] += tally_[static_cast<size_t>(question.tally) + static_cast<size_t>(c)];
         *base += met_[static_cast<size_t>(block.selection)];
     }
 

@@ -32,7 +32,7 @@ QStringList TextLines(const QString& text)
 
 QString BulkEntryEndMessage(const QStringList& linesLeft)
 {
-    const QString done = QStringLiteral("終了しました");
+    QString done = QStringLiteral("終了しました");
     const auto notTaken =
         std::count_if(linesLeft.begin(), linesLeft.end(), [](const QString& line) { return !line.isEmpty(); });
     if (notTaken == 0)

@@ -64,7 +64,7 @@ void CheckPrevInstance()
     // Held for the rest of the run.
     static InstanceLock lock(AppDir());
     if (!ClaimSingleInstance(lock))
-        std::exit(EXIT_SUCCESS);
+        std::exit(EXIT_SUCCESS);  // NOLINT(concurrency-mt-unsafe): at start-up, before any other thread
 }
 
 }  // namespace kz

@@ -261,10 +261,10 @@ void SampleBlockReader::readTexts1002(const Integer* words, FreeTexts& texts)
     for (int q : essayQuestions_) {
         const int offset = questionnaire_.AnswerLayout[static_cast<size_t>(q)].EssayOffset;
         const Integer count = popAnswers(words, q);
-        int c = 0;
+        size_t c = 0;
         for (int i = 0; i < count; ++i) {
             if (takesText(q, codes_[static_cast<size_t>(i)]))
-                texts.setText(offset + i, std::exchange(work_[static_cast<size_t>(offset + c++)], QString()));
+                texts.setText(offset + i, std::exchange(work_[static_cast<size_t>(offset) + c++], QString()));
         }
     }
     // A text stored under an index no answer reaches is not kept for the next sample.

@@ -21,12 +21,12 @@ QString QuestionLine(const Workspace& ws, Integer q)
                    + Field(question.CodeStyle) + Field(question.ChoiceCount);
     const Condition& limit = ws.survey.QuestionLimit[static_cast<size_t>(q)];
     for (size_t k = 1; k < limit.size(); ++k) {
-        Integer question = 0;
+        Integer limitQuestion = 0;
         Integer choice = 0;
-        SplitQC(limit[k].Code, question, choice);
+        SplitQC(limit[k].Code, limitQuestion, choice);
         if (limit[k].KindRank == 0)
-            question = choice = 0;
-        line += Field(limit[k].KindRank) + Field(question) + Field(choice);
+            limitQuestion = choice = 0;
+        line += Field(limit[k].KindRank) + Field(limitQuestion) + Field(choice);
         if (limit[k].KindRank == 0)
             break;
     }

@@ -103,7 +103,8 @@ QString DelimitedReply(const Workspace& ws, QStringView& fields, const CsvSettin
     const Survey& survey = ws.survey;
     ReplyText reply;
     // Each field gives about itself and two marks, each question a "-".
-    reply.reserve(size_t(fields.size() + 2 * survey.AnswerSlotCount + 3 * survey.QuestionCount));
+    reply.reserve(
+        size_t(fields.size() + 2 * qsizetype{survey.AnswerSlotCount} + 3 * qsizetype{survey.QuestionCount}));
     // Where quoted fields are undoubled: the choice is used after the text
     // is read, the first slot's choice after the question's last slot.
     QString unquotedFirst;

@@ -9,7 +9,7 @@ namespace kz {
 
 namespace {
 
-constexpr qsizetype BlockSize = 256 * 1024;
+constexpr qsizetype BlockSize = qsizetype{256} * 1024;
 
 }  // namespace
 

@@ -20,7 +20,7 @@ void ClearCondition2(std::span<Condition> table, Integer index, Integer& pos)
 int ConditionRowCount(const Condition& cond)
 {
     int rows = 0;
-    while (rows + 1 < static_cast<int>(cond.size()) && cond[static_cast<size_t>(rows + 1)].KindRank != 0)
+    while (rows + 1 < static_cast<int>(cond.size()) && cond[static_cast<size_t>(rows) + 1].KindRank != 0)
         ++rows;
     return rows;
 }
@@ -49,7 +49,7 @@ void StoreCondition(const Condition& cond, std::span<Condition> table, Integer i
     const int rows = std::min(ConditionRowCount(cond), LastRowEntry);
     for (int i = 0; i <= rows + 1; ++i)
         dst[static_cast<size_t>(i)] = cond[static_cast<size_t>(i)];
-    dst[static_cast<size_t>(rows + 1)].KindRank = 0;  // a source without end entry gets one
+    dst[static_cast<size_t>(rows) + 1].KindRank = 0;  // a source without end entry gets one
 }
 
 }  // namespace kz

@@ -11,7 +11,7 @@ namespace kz {
 // Choices(question, choice), question 0..255, choice 0..127.
 class ChoiceTable {
 public:
-    ChoiceTable() : choices_(MaxQuestions * MaxChoices) {}
+    ChoiceTable() : choices_(static_cast<size_t>(MaxQuestions) * MaxChoices) {}
     ChoiceRec& operator()(int q, int c) { return choices_[index(q, c)]; }
     const ChoiceRec& operator()(int q, int c) const { return choices_[index(q, c)]; }
 

@@ -30,7 +30,7 @@ template <typename Table>
 void ShiftDown(Table& table, Integer k)
 {
     for (int i = k; i < LastParagraph; ++i)
-        table[static_cast<size_t>(i)] = table[static_cast<size_t>(i + 1)];
+        table[static_cast<size_t>(i)] = table[static_cast<size_t>(i) + 1];
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ QString CheckRepliedTexts(const Workspace& ws, const QVector<Integer>& counts, c
             if (!Has(questionnaire, q, c, AttrEssay) || k >= texts.size())
                 continue;
             if (Has(questionnaire, q, c, AttrQuantity)) {
-                const QString error = CheckQuantity(questionnaire.Choices(q, c), texts[k]);
+                QString error = CheckQuantity(questionnaire.Choices(q, c), texts[k]);
                 if (!error.isEmpty())
                     return error;
             } else if (Has(questionnaire, q, c, AttrCoded)) {

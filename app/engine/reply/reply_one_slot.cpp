@@ -78,8 +78,8 @@ bool AlreadyWritten(QStringView rest, QStringView value)
 {
     if (value.isEmpty() || value.front() != u'.')
         return value.size() <= 1;
-    const qsizetype nextDot = rest.indexOf(QChar(u'.'), 1);
-    return nextDot < 0 || nextDot <= 4;
+    // No "." gives -1.
+    return rest.indexOf(QChar(u'.'), 1) <= 4;
 }
 
 // Most values are one symbol, alone on its line or closed by a "-": they

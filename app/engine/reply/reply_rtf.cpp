@@ -86,7 +86,7 @@ void WriteHeader(ReplyWriter& w, const Settings& computer)
     }
     w.control(QStringLiteral("}\\plain \\f1 "));
     if (!font.Name.isEmpty())
-        w.control(QStringLiteral("\\fs%1 ").arg(static_cast<long>(std::floor(2.0 * font.Size))));
+        w.control(QStringLiteral("\\fs%1 ").arg(static_cast<long>(std::floor(2 * font.Size))));
     if (font.Bold)
         w.control(QStringLiteral("\\b "));
     if (font.Italic)

@@ -44,7 +44,7 @@ QString ReplyQuestionName(const QString& name)
 
 QString ReplyChoiceSymbol(const Survey& questionnaire, Integer q, Integer c)
 {
-    const QString code = ChoiceCodeText(questionnaire, q, c);
+    QString code = ChoiceCodeText(questionnaire, q, c);
     if (code.size() == 1 && ChoiceNumberFromCode(questionnaire, q, code) == c)
         return code;
     return QLatin1Char('.') + QString::number(c) + QLatin1Char('.');

@@ -64,7 +64,7 @@ std::vector<SheetCell> BlockCells(const Survey& questionnaire, const CountSheet&
         if (columns.count >= 0)
             cells.push_back({row, columns.count, QString::number(n)});
         if (columns.percent >= 0)
-            cells.push_back({row, columns.percent, FormatPercent(share, 1)});
+            cells.push_back({row, columns.percent, FormatPercent(static_cast<double>(share), 1)});
     }
     return cells;
 }

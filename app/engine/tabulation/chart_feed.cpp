@@ -110,6 +110,7 @@ std::optional<ChartFeed> FeedChart(const Survey& questionnaire, const CountSheet
         if (table.counted(q, column) && (!options.oneColumn || column == L))
             sent.push_back(column);
     std::vector<Block> blocks;
+    blocks.reserve(sent.size());
     for (int column : sent)
         blocks.emplace_back(questionnaire, table, q, column);
 

@@ -89,6 +89,7 @@ void AddCountTable(QStringList& lines, const Survey& questionnaire, const CountS
     lines << columnLine;
 
     std::vector<BlockValues> values;
+    values.reserve(static_cast<size_t>(option.LimitCount));
     for (int L = 0; L < option.LimitCount; ++L)
         values.push_back(ValuesOf(questionnaire, sheet, q, L));
     const Integer choices = questionnaire.Questions[q].ChoiceCount;

@@ -48,7 +48,7 @@ QString QuestionText(const Survey& questionnaire, Integer q) { return TextPart(q
 
 QString QuestionLimitText(const Survey& questionnaire, Integer q, bool stored)
 {
-    const QString description = TextPart(questionnaire, q, 2);
+    QString description = TextPart(questionnaire, q, 2);
     if (!description.isEmpty() || stored || !IsQuestion(q))
         return description;
     const Condition& limit = questionnaire.QuestionLimit[q];

@@ -22,6 +22,7 @@ constexpr const char* kUtf16 = "UTF-16BE";
 // into an overline.
 constexpr const char* kCp932 = "CP932";
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): iconv's own failure value
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
 iconv_t OpenConverter(const char* to, const char* from)

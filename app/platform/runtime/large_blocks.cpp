@@ -5,23 +5,15 @@
 #include <cstdlib>
 #include <sys/mman.h>
 
+#include "runtime/address_sanitizer.h"
+
 namespace kz {
 namespace {
 
 constexpr size_t HugePage = size_t(2) << 20;
 
 // The address sanitizer checks only the memory it hands out itself.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool OwnMappings = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool OwnMappings = false;
-#else
-constexpr bool OwnMappings = true;
-#endif
-#else
-constexpr bool OwnMappings = true;
-#endif
+constexpr bool OwnMappings = !AddressSanitizer;
 
 std::atomic<size_t> mappedBytes{0};
 // Blocks still to be granted before the refused one; negative: none refused.
@@ -38,15 +30,15 @@ void* MapHugePages(size_t size)
     void* mapping = mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED)
         return nullptr;
-    const auto start = reinterpret_cast<uintptr_t>(mapping);
-    const uintptr_t aligned = (start + HugePage - 1) / HugePage * HugePage;
-    if (aligned > start)
-        munmap(mapping, aligned - start);
-    if (const size_t tail = start + HugePage - aligned; tail > 0)
-        munmap(reinterpret_cast<void*>(aligned + size), tail);
+    char* const start = static_cast<char*>(mapping);
+    const size_t lead = (HugePage - reinterpret_cast<uintptr_t>(start) % HugePage) % HugePage;
+    if (lead > 0)
+        munmap(start, lead);
+    if (const size_t tail = HugePage - lead; tail > 0)
+        munmap(start + lead + size, tail);
     // Only advice: without huge pages the mapping works page by page.
-    madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
-    return reinterpret_cast<void*>(aligned);
+    madvise(start + lead, size, MADV_HUGEPAGE);
+    return start + lead;
 }
 
 }  // namespace

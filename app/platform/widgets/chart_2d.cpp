@@ -50,7 +50,7 @@ void DrawBars(QChart& chart, const ChartTable& table, bool stacked)
 
 void DrawPie(QChart& chart, const ChartTable& table)
 {
-    const double ring = PieRadius / std::max<qsizetype>(table.series.size(), 1);
+    const double ring = PieRadius / static_cast<double>(std::max<qsizetype>(table.series.size(), 1));
     for (qsizetype s = 0; s < table.series.size(); ++s) {
         auto* pie = new QPieSeries;
         pie->setName(table.series.at(s));

@@ -87,9 +87,9 @@ void ChartControl::setStacking(bool stacking)
     redraw();
 }
 
-void ChartControl::setChartData(const QList<QVariantList>& data)
+void ChartControl::setChartData(const QList<QVariantList>& table)
 {
-    table_ = ChartTable::fromData(data);
+    table_ = ChartTable::fromData(table);
     redraw();
 }
 
@@ -155,7 +155,8 @@ QImage ChartControl::picture()
     const QSize legendSize = legend.size().toSize();
     const QSize graphSize(std::max(size.width() - legendSize.width(), 1), std::max(size.height() - titleHeight, 1));
     painter.drawImage(QPoint(0, titleHeight), graph_->renderToImage(0, graphSize));
-    painter.translate(graphSize.width(), titleHeight + (graphSize.height() - legendSize.height()) / 2);
+    // The legend on a whole pixel, centred beside the graph.
+    painter.translate(QPoint(graphSize.width(), titleHeight + (graphSize.height() - legendSize.height()) / 2));
     legend.drawContents(&painter);
     return image;
 }

@@ -44,7 +44,7 @@ public:
     bool stacking() const { return stacking_; }
     void setStacking(bool stacking);
     // The table: row 0 the series' names, column 0 the categories' names.
-    void setChartData(const QList<QVariantList>& data);
+    void setChartData(const QList<QVariantList>& table);
     const ChartTable& table() const { return table_; }
     QString titleText() const { return title_; }
     void setTitleText(const QString& title);

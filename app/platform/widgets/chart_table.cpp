@@ -41,8 +41,8 @@ double ChartTable::highest(bool stacked) const
 
 bool ChartTable::wholeValues() const
 {
-    return std::ranges::all_of(values, [](const QList<double>& series) {
-        return std::ranges::all_of(series, [](double value) { return value == std::floor(value); });
+    return std::ranges::all_of(values, [](const QList<double>& seriesValues) {
+        return std::ranges::all_of(seriesValues, [](double value) { return value == std::floor(value); });
     });
 }
 

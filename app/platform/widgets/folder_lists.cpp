@@ -56,7 +56,7 @@ bool DirList::setPath(const QString& path)
         if (!up.cdUp())
             break;
     }
-    int depth = 0;
+    qsizetype depth = 0;
     for (const QString& folder : chain) {
         const QString name = depth == 0 ? folder : QFileInfo(folder).fileName();
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, this);

@@ -83,7 +83,7 @@ TEST_F(LimitEditingTest, AGivenConditionIsHandedBackWithTheChosenHeadAndTouchesN
     EXPECT_EQ(DeleteLimitRow(workspace, editing, 0), 0) << "the header is no row";
     EXPECT_EQ(ui.beeps(), 1);
 
-    const Condition accepted = AcceptedCondition(editing, 0x8004);
+    const Condition accepted = AcceptedCondition(editing, static_cast<Integer>(0x8004));
     const Condition expected = MakeCondition(static_cast<Integer>(0x8004), {Row(Required, 0, 2), Row(Required, 0, 4)});
     for (size_t i = 0; i <= 3; ++i) {
         EXPECT_EQ(accepted[i].KindRank, expected[i].KindRank) << i;

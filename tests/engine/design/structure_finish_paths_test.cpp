@@ -39,7 +39,9 @@ protected:
     void buildQuestionnaire()
     {
         for (int q = pick(2, 9); q > 0; --q) {
-            const Integer n = AddQuestion(static_cast<Integer>(pick(1, 4)), static_cast<Integer>(pick(2, 10)));
+            // Drawn in one order with any compiler.
+            const auto choices = static_cast<Integer>(pick(2, 10));
+            const Integer n = AddQuestion(static_cast<Integer>(pick(1, 4)), choices);
             for (int c = 1; c < survey.Questions[n].ChoiceCount; ++c)
                 survey.Choices(n, c).Attr = static_cast<Integer>(pick(0, 7) == 0 ? pick(0, 63) : 0);
             if (n > 0 && pick(0, 2) == 0)

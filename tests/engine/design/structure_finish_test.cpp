@@ -521,9 +521,11 @@ protected:
             for (int c = 1; c < n; ++c)
                 survey.Choices(q, c).Text = uniqueText();
             survey.Choices(q, n - 1).Attr = 1 << AttrOther;
-            if (q >= 4)  // conditions on earlier questions
-                survey.QuestionLimit[static_cast<size_t>(q)][1] =
-                    LimitItem{3, MakeQC(static_cast<Integer>(pick(0, 3)), static_cast<Integer>(pick(1, 2)))};
+            if (q >= 4) {  // conditions on earlier questions, drawn in one order with any compiler
+                const auto question = static_cast<Integer>(pick(0, 3));
+                const auto choice = static_cast<Integer>(pick(1, 2));
+                survey.QuestionLimit[static_cast<size_t>(q)][1] = LimitItem{3, MakeQC(question, choice)};
+            }
         }
         BuildLayout();
         for (Long s = 0; s < 40; ++s) {
@@ -554,6 +556,9 @@ protected:
             break;
         case 1:
             InsertQuestionCopy(survey, edit_, q, static_cast<Integer>(pick(0, survey.QuestionCount - 1)));
+            // Another question, which no condition names: a condition on the
+            // original loses its row when the original is deleted.
+            survey.Questions[q].Text = uniqueText();
             break;
         case 2:
             if (survey.QuestionCount > 1)

@@ -12,6 +12,7 @@
 #include "host/settings.h"
 #include "model/answer_store.h"
 #include "model/document.h"
+#include "runtime/address_sanitizer.h"
 #include "runtime/binary_file.h"
 #include "runtime/large_blocks.h"
 #include "support/data_file_builder.h"
@@ -408,9 +409,8 @@ DataFileFixture WideFile(Integer attr, Long n, const std::function<FixtureTexts(
 
 TEST_F(LoadTest, EmptyFreeTextSlotsTakeNoMemory)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer keeps its own heap, which mallinfo2 does not see";
-#endif
+    if (AddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer keeps its own heap, which mallinfo2 does not see";
     // 7620 free-text slots a sample, of which each sample fills one.
     const int samplesInFile = 2000;
     const DataFileFixture f = WideFile(1, samplesInFile, [](Long id) {
@@ -434,9 +434,8 @@ TEST_F(LoadTest, EmptyFreeTextSlotsTakeNoMemory)
 
 TEST_F(LoadTest, AFileOpenedOverALargerOneTakesTheMemoryOfAFreshOpen)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer keeps its own heap, which mallinfo2 does not see";
-#endif
+    if (AddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer keeps its own heap, which mallinfo2 does not see";
     // Samples in the order of their IDs, as saved.
     DataFileFixture narrow = RichDataFile(1003);
     narrow.Samples.clear();

@@ -146,7 +146,7 @@ TEST_F(LongJobTest, AJobWithItsOwnReportLeavesTheProgressWindowAlone)
     const LongJobPacing everyStep = pacing(0);
     QStringList reports;
     LongJob job(3, QStringLiteral("x"), LongJob::Bar::Fills, [&](const QString& text, float ratio) {
-        reports.push_back(text + u' ' + QString::number(ratio));
+        reports.push_back(text + u' ' + QString::number(static_cast<double>(ratio)));
         return reports.size() < 2;
     });
     EXPECT_TRUE(job.step(0));

@@ -277,7 +277,7 @@ TEST_F(SampleTableTest, StoppedSortLeavesTheTableAsItWas)
 {
     const LongJobPacing everyStep(0);
     const Long n = 20000;  // several runs and merge passes
-    const auto fill = [this, n] {
+    const auto fill = [this] {
         samples.Samples.clear();
         for (Long i = 0; i < n; ++i)
             AddSample(static_cast<Long>((qint64(i) * 7919) % n));  // a permutation: 7919 is prime
