@@ -1,13 +1,19 @@
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include "design/frm_auto_q.h"
+#include "design/frm_q_anum.h"
 #include "design/frm_question.h"
 #include "model/answer_store.h"
+#include "model/limit_depths.h"
 #include "model/question_codes.h"
 #include "model/survey.h"
 #include "program_fixture.h"
+#include "runtime/cp932.h"
 #include "shell/shell_ui.h"
 #include "support/survey_fixture.h"
 #include "widgets/forms.h"
@@ -154,6 +160,8 @@ TEST_F(QuestionEditorTest, TheOnlyQuestionIsNotDeleted)
     survey.QuestionCount = 1;
     BuildLayout();
     frmQuestion& editor = open();
+    EXPECT_EQ(windowCalls.asked, QStringList({"unloadEntryWindow", "unloadTotal", "unloadQuestionList"}))
+        << "the windows that show the structure go";
     editor.DeleteQuestion->click();
     EXPECT_EQ(survey.QuestionCount, 1);
     EXPECT_TRUE(messages().isEmpty());
@@ -240,6 +248,221 @@ TEST_F(QuestionEditorTest, FinishCarriesTheAnswersToTheirMovedQuestion)
     EXPECT_EQ(codes.value(0), 0) << "the new question reads unanswered";
 }
 
+// Each edit that changes what the stored answers mean marks the samples
+// (要回答チェック shown, the correction options asked at the finish), and the
+// finish then carries the sample over: answers renumbered, checked by the
+// choices' attributes, the answers allowed and the questions' conditions. An
+// edit of the numbering also puts every question on a line of its own.
+TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFinish)
+{
+    using Answers = std::vector<std::vector<Integer>>;  // by question
+    const QString freeText = QStringLiteral("記");
+    // Question 0's first answer carries the free text when its choice takes one.
+    const auto answer = [&](const Answers& answers) {
+        for (size_t q = 0; q < answers.size(); ++q) {
+            const QVector<Integer> codes(answers[q].begin(), answers[q].end());
+            QVector<QString> texts(codes.size());
+            texts[0] = q == 0 ? freeText : QString();
+            WriteQuestionAnswers(workspace, 0, static_cast<Integer>(q), static_cast<Integer>(codes.size()), codes,
+                                 texts);
+        }
+    };
+    QStringList textsRead;
+    const auto answered = [&] {
+        Answers answers;
+        textsRead.clear();
+        for (Integer q = 0; q < survey.QuestionCount; ++q) {
+            Integer count = 0;
+            QVector<Integer> codes;
+            QVector<QString> texts;
+            ReadQuestionAnswers(workspace, 0, q, count, codes, texts);
+            answers.emplace_back(codes.begin(), codes.begin() + count);
+            for (const QString& text : texts)
+                if (!text.isEmpty())
+                    textsRead << text;
+        }
+        return answers;
+    };
+    const auto essayOnQ0C2 = [this] { survey.Choices(0, 2).Attr |= 1 << AttrEssay; };
+    LimitEditorStandIn limitEditor;
+    limitEditor.result[1] = LimitItem{3, MakeQC(0, 1)};
+    const struct {
+        const char* name;
+        std::function<void()> prepare;  // before the sample is answered
+        Answers before;
+        std::function<void(frmQuestion&)> edit;  // its boxes scripted
+        Answers after;
+        bool numbering;
+        bool textKept = false;  // question 0's text, where its choice takes one
+    } cases[] = {
+        {"insert a choice",
+         essayOnQ0C2,
+         {{2}, {1}, {3}},
+         [this](frmQuestion& editor) {
+             choose(editor, 0, 1);
+             script.onMessage(vbOK);
+             editor.InsertChoice->click();
+         },
+         {{3}, {1}, {3}},
+         true,
+         true},
+        {"free text unticked",
+         essayOnQ0C2,
+         {{2}, {1}, {3}},
+         [this](frmQuestion& editor) {
+             choose(editor, 0, 2);
+             script.onMessage(vbOK);
+             editor.chkStatus[AttrEssay]->click();
+         },
+         {{2}, {1}, {3}},
+         false,
+         false},
+        {"delete a choice",
+         [] {},
+         {{3}, {1}, {3}},
+         [this](frmQuestion& editor) {
+             choose(editor, 0, 1);
+             script.onMessage(vbOK);
+             script.onMessage(vbOK);
+             editor.DeleteChoice->click();
+         },
+         {{2}, {1}, {3}},
+         true},
+        {"copy a question",
+         [this] { survey.Questions[2].CodeStyle = 1; },
+         {{2}, {1}, {3}},
+         [this](frmQuestion& editor) {
+             editor.lstQno->setCurrentRow(0);
+             script.onMessage(vbOK);
+             script.on("frmInput").setText("txtInput", "").click("cmdOK");
+             script.on("frmQBox").select("lstQno(0)", 2).click("cmdOK");
+             script.onMessage(vbOK);  // the new question unanswered
+             editor.InsertQuestion->click();
+             EXPECT_EQ(survey.Questions[0].Text, QStringLiteral("Q2\r\r\r"));
+             EXPECT_EQ(survey.Choices(0, 3).Text, QStringLiteral("Q2C3"));
+             EXPECT_EQ(survey.Questions[0].CodeStyle, 1);
+             EXPECT_TRUE(editor.optChr[1]->isChecked());
+             EXPECT_EQ(editor.lstQno->currentRow(), 0);
+         },
+         {{0}, {2}, {1}, {3}},
+         true},
+        {"delete a question",
+         [] {},
+         {{2}, {1}, {3}},
+         [this](frmQuestion& editor) {
+             editor.lstQno->setCurrentRow(0);
+             script.onMessage(vbOK);
+             script.onMessage(vbOK);
+             editor.DeleteQuestion->click();
+         },
+         {{1}, {3}},
+         true},
+        {"bulk entry",
+         [] {},
+         {{2}, {1}, {3}},
+         [this](frmQuestion& editor) {
+             choose(editor, 0, 1);
+             script.onMessage(vbOK);
+             script.on("frmAutoQ").inspect([](QWidget& w) {
+                 auto& form = static_cast<frmAutoQ&>(w);
+                 form.txtData->setPlainText(QStringLiteral("甲"));
+                 form.cmdDo->click();
+             });
+             script.onMessage(vbOK);  // the insert asks again: opening the dialog marked nothing
+             script.onMessage(vbOK);  // "終了しました"
+             editor.cmdAuto->click();
+         },
+         {{3}, {1}, {3}},
+         true},
+        {"exclusive ticked",
+         [this] { survey.Questions[1].MaxAnswers = 3; },
+         {{2}, {1, 2}, {3}},
+         [this](frmQuestion& editor) {
+             choose(editor, 1, 2);
+             script.onMessage(vbOK);
+             editor.chkStatus[AttrExclusive]->click();
+         },
+         {{2}, {2}, {3}},
+         false},
+        {"answers allowed lowered",
+         [this] { survey.Questions[1].MaxAnswers = 3; },
+         {{2}, {3, 1, 2}, {3}},
+         [this](frmQuestion& editor) {
+             editor.lstQno->setCurrentRow(1);
+             script.onMessage(vbOK);
+             script.on("frmQAnum")
+                 .inspect([](QWidget& w) {
+                     EXPECT_EQ(static_cast<frmQAnum&>(w).lblQAnum->text(), QStringLiteral("3"));
+                     static_cast<frmQAnum&>(w).UpDown1->setValue(1);
+                 })
+                 .click("cmdClose");
+             editor.cmdQAnum->click();
+             EXPECT_EQ(editor.lblAnum->text(), QStringLiteral("1つまで"));
+         },
+         {{2}, {3}, {3}},
+         false},
+        // The check answers an unanswered parent of an answered question.
+        {"condition given",
+         [] {},
+         {{0}, {1}, {3}},
+         [this](frmQuestion& editor) {
+             editor.lstQno->setCurrentRow(2);
+             script.onMessage(vbOK);
+             QTest::mouseClick(editor.lblQLimit, Qt::LeftButton);
+         },
+         {{1}, {1}, {3}},
+         false},
+        {"lowered into a branch",
+         [this] {
+             survey.QuestionLimit[1][1] = LimitItem{3, MakeQC(0, 1)};
+         },
+         {{0}, {0}, {3}},
+         [this](frmQuestion& editor) {
+             editor.lstQno->setCurrentRow(2);
+             script.onMessage(vbOK);
+             editor.cmdDirDown->click();
+         },
+         {{1}, {0}, {3}},
+         false},
+        {"raised out of a branch",
+         [this] {
+             survey.QuestionLimit[1][1] = LimitItem{3, MakeQC(0, 1)};
+             survey.QuestionLimit[2][1] = LimitItem{3, MakeQC(1, 1)};
+         },
+         {{0}, {0}, {3}},
+         [this](frmQuestion& editor) {
+             editor.lstQno->setCurrentRow(2);
+             script.onMessage(vbOK);
+             editor.cmdDirUp->click();
+         },
+         {{1}, {0}, {3}},
+         false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        test::ProgramStateGuard state;
+        SetUp();
+        test.prepare();
+        LimitDepths(survey);
+        BuildLayout();
+        AddSample(7);
+        answer(test.before);
+        frmQuestion& editor = open();
+        EXPECT_TRUE(editor.lblChanged->isHidden());
+        test.edit(editor);
+        EXPECT_FALSE(editor.lblChanged->isHidden()) << "要回答チェック";
+        finish(editor, true);
+        EXPECT_TRUE(script.finished());
+        EXPECT_TRUE(script.messages().back().text.contains(QStringLiteral("要回答チェックの時は時間がかかります。")));
+        ASSERT_TRUE(editor.finished());
+        EXPECT_EQ(answered(), test.after);
+        EXPECT_EQ(textsRead, test.textKept ? QStringList{freeText} : QStringList{});
+        EXPECT_EQ(TableIDs(), std::vector<Long>{7});
+        EXPECT_EQ(survey.ParagraphStart[1] == MakeQC(1, 0), test.numbering) << "a line for each question";
+        Forms::unload(editor);
+    }
+}
+
 TEST_F(QuestionEditorTest, ARefusedBulkInsertLeavesEveryChoiceAsItWas)
 {
     AddSample(1);
@@ -278,8 +501,14 @@ TEST_F(QuestionEditorTest, EscIsCancel)
     script.onMessage(vbOK);
     editor.DeleteChoice->click();
     ASSERT_EQ(survey.Questions[0].ChoiceCount, 3);
+    script.onMessage(vbCancel);
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    EXPECT_FALSE(editor.isHidden()) << "editing goes on";
+    EXPECT_EQ(survey.Questions[0].ChoiceCount, 3);
     script.onMessage(vbOK);
     QTest::keyClick(&editor, Qt::Key_Escape);
+    EXPECT_TRUE(editor.isHidden());
+    EXPECT_FALSE(editor.finished());
     EXPECT_EQ(survey.Questions[0].ChoiceCount, 4);
 }
 
@@ -362,6 +591,119 @@ TEST_F(QuestionEditorTest, ACodeTableThatCannotBeReadIsReportedAndNotKept)
     }
 }
 
+// A code table beside the data file is kept by its name, and the texts
+// already answered are coded as the user chooses; unticking the code takes
+// the codes off them again. While 要回答チェック is shown neither is done.
+TEST_F(QuestionEditorTest, ACodeTableCodesTheTextsAnsweredAndUntickingUncodesThem)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString table = folder.filePath(QStringLiteral("codes.txt"));
+    QFile file(table);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ToCp932(QStringLiteral("'地名\r\n1,大阪\r\n2,東京\r\n")));
+    file.close();
+    const struct {
+        const char* name;
+        bool changedFirst;   // a choice deleted before
+        const char* button;  // in the coding question
+        QString text;
+        QString coded;
+        QString uncoded;
+    } cases[] = {
+        {"by code", false, "cmdFunc1", QStringLiteral("2"), QStringLiteral("2:東京"), QStringLiteral("東京")},
+        {"by word", false, "cmdFunc2", QStringLiteral("東京"), QStringLiteral("2:東京"), QStringLiteral("東京")},
+        {"not coded", false, "cmdCancel", QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("?")},
+        {"samples to be checked", true, nullptr, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        test::ProgramStateGuard state;
+        SetUp();
+        document.CurrentFilePath = folder.filePath(QStringLiteral("survey.kz"));
+        survey.Choices(1, 2).Attr |= 1 << AttrEssay;
+        BuildLayout();
+        AddSample(1);
+        WriteQuestionAnswers(workspace, 0, 1, 1, {2}, {test.text});
+        const auto text = [this] {
+            Integer count = 0;
+            QVector<Integer> codes;
+            QVector<QString> texts;
+            ReadQuestionAnswers(workspace, 0, 1, count, codes, texts);
+            return texts.value(0);
+        };
+        ChosenFileUi chooser;
+        chooser.chosen = table;
+        frmQuestion& editor = open();
+        if (test.changedFirst) {
+            choose(editor, 0, 1);
+            script.onMessage(vbOK);
+            script.onMessage(vbOK);
+            editor.DeleteChoice->click();
+        }
+        choose(editor, 1, 2);
+        script.onMessage(vbYes);  // kept by its name, beside the data file
+        if (test.changedFirst)
+            script.onMessage(vbOK);
+        else
+            script.on("frmAsk").click(test.button);
+        editor.chkStatus[AttrCoded]->click();
+        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(survey.Choices(1, 2).CodeFile, QStringLiteral("codes.txt"));
+        EXPECT_EQ(text(), test.coded);
+        EXPECT_FALSE(editor.Frame1->isHidden());
+        EXPECT_EQ(editor.cmdDo->text(), QStringLiteral("終了(&X)"));
+
+        script.onMessage(test.changedFirst ? vbOK : vbYes);
+        editor.chkStatus[AttrCoded]->click();
+        EXPECT_TRUE(script.finished());
+        EXPECT_TRUE(survey.Choices(1, 2).CodeFile.isEmpty());
+        EXPECT_EQ(text(), test.uncoded);
+        EXPECT_EQ(script.messages().back().text,
+                  test.changedFirst
+                      ? QStringLiteral("コードを消すのは要回答チェックが表示されていない時だけ出来ます。")
+                      : QStringLiteral("コ－ドを消しますか？"));
+        if (test.changedFirst) {
+            EXPECT_EQ(
+                script.messages()[script.messages().size() - 2].text,
+                QStringLiteral("既にある記述回答に対する割り付けは要回答チェックが表示されていない時だけ出来ます。"));
+        }
+        Forms::unload(editor);
+    }
+}
+
+// The free-text and exclusive boxes change what stored answers mean: declined
+// at the sample question, the box goes back and nothing is marked; the other
+// boxes ask nothing.
+TEST_F(QuestionEditorTest, AnAttributeDeclinedAtTheSampleQuestionGoesBack)
+{
+    AddSample(1);
+    frmQuestion& editor = open();
+    choose(editor, 1, 2);
+    for (const int box : {AttrEssay, AttrExclusive, AttrQuantity}) {
+        SCOPED_TRACE(box);
+        script.onMessage(vbCancel);
+        editor.chkStatus[box]->click();
+        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(survey.Choices(1, 2).Attr, 0);
+        for (QCheckBox* other : editor.chkStatus)
+            EXPECT_FALSE(other->isChecked());
+        EXPECT_TRUE(editor.lblChanged->isHidden());
+    }
+    EXPECT_EQ(messages(), QStringList(3, AskSampleChange));
+
+    editor.chkStatus[AttrOther]->click();
+    editor.cmdAllMulti->click();
+    EXPECT_EQ(messages().size(), 3);
+    EXPECT_EQ(survey.Choices(1, 2).Attr, 1 << AttrOther | 1 << AttrMultiple);
+    for (int q = 0; q < 3; ++q) {
+        for (int c = 1; c < 4; ++c)
+            EXPECT_EQ((survey.Choices(q, c).Attr & 1 << AttrMultiple) != 0, q == 1) << q << c;
+    }
+    EXPECT_TRUE(editor.chkStatus[AttrMultiple]->isChecked());
+    EXPECT_TRUE(editor.lblChanged->isHidden());
+}
+
 TEST_F(QuestionEditorTest, AConditionFromTheLimitEditorBecomesTheQuestionsLimit)
 {
     LimitEditorStandIn limitEditor;
@@ -425,6 +767,27 @@ TEST_F(QuestionEditorTest, EnterInAListGoesOnToTheTextToEdit)
     QTest::keyClick(editor.lstCno, Qt::Key_Return);
     EXPECT_TRUE(editor.ChoiceText->hasFocus());
     EXPECT_EQ(editor.lstCno->currentRow(), 2);
+    editor.ChoiceText->clear();
+    QTest::keyClicks(editor.ChoiceText, QStringLiteral("c"));
+    QTest::keyClick(editor.ChoiceText, Qt::Key_Return);
+    EXPECT_TRUE(editor.lstCno->hasFocus());
+    EXPECT_EQ(survey.Choices(1, 2).Text, QStringLiteral("c"));
+
+    // Through the question's boxes, the last one stores them and goes on to
+    // the next question.
+    editor.QuesText[0]->setFocus();
+    for (int box = 0; box < 3; ++box) {
+        editor.QuesText[box]->clear();
+        QTest::keyClicks(editor.QuesText[box], QString::number(box));
+        QTest::keyClick(editor.QuesText[box], Qt::Key_Return);
+        if (box < 2) {
+            EXPECT_TRUE(editor.QuesText[box + 1]->hasFocus()) << box;
+        }
+    }
+    EXPECT_TRUE(editor.lstQno->hasFocus());
+    EXPECT_EQ(editor.lstQno->currentRow(), 2);
+    EXPECT_EQ(editor.QuesText[0]->text(), QStringLiteral("Q2"));
+    EXPECT_EQ(survey.Questions[1].Text, QStringLiteral("0\r1\r2\r"));
 }
 
 TEST_F(QuestionEditorTest, CtrlUpAndDownChangeTheQuestionFromAnyControl)
