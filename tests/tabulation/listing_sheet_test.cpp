@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "program/program_windows.h"
 #include "program_fixture.h"
 #include "shell/shell_ui.h"
+#include "tabulation/free_text_listing.h"
 #include "tabulation/frm_grid_base.h"
 #include "tabulation/frm_total.h"
 #include "tabulation/listing_fixture.h"
@@ -110,6 +112,23 @@ TEST_F(ListingSheetTest, ACutListingShowsItsRowsBeforeItsMessage)
     });
     sheet.DoTotal(ListingOption(AnyChoice, 5));
     EXPECT_TRUE(script.messages().value(0).text.startsWith(QStringLiteral("人数が多くて4996番まで")));
+    ASSERT_TRUE(sheet.cmdNext->isEnabled());
+
+    // A request run afresh starts from the first sample again.
+    script.onMessage(vbOK);
+    sheet.DoTotal(ListingOption(AnyChoice, 5));
+    EXPECT_EQ(Row(sheet, ListingFirstRow).section(u'|', 0, 0), "1");
+    EXPECT_EQ(script.messages().size(), 2);
+
+    // The continuation offers the next sample and lists the rest.
+    script.on("frmInput")
+        .inspect([](QWidget& w) { EXPECT_EQ(w.findChild<QLineEdit*>("txtInput")->text(), "4997"); })
+        .click("cmdOK");
+    sheet.cmdNext->click();
+    EXPECT_EQ(Row(sheet, ListingFirstRow).section(u'|', 0, 0), "4998");
+    EXPECT_EQ(Row(sheet, sheet.Grid->rows() - 1).section(u'|', 0, 0), "のべ6人");
+    EXPECT_FALSE(sheet.cmdNext->isEnabled());
+    EXPECT_TRUE(script.finished());
 }
 
 TEST_F(ListingSheetTest, AListingPageReopensWithItsReferencedQuestions)
