@@ -120,6 +120,11 @@ private:
 // the Esc answer of a message box, reject() of a dialog.
 void Dismiss(QWidget& window);
 
+// Fails the test for two shown controls of the window that cover each
+// other, or one that reaches outside the control holding it: a control
+// left out of the window's layout lies over the others.
+void ExpectControlsApart(const QWidget& window);
+
 // Runs deferred deletions and pending events.
 void FlushEvents();
 
