@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -118,6 +119,24 @@ bool SharedCell(const std::pair<QLayout*, int>& a, const std::pair<QLayout*, int
         cells[k] = QRect(column, row, columns, rows);
     }
     return cells[0].intersects(cells[1]);
+}
+
+// The windows that open in the middle of the screen; the others open over
+// the window they were asked from or where they were left.
+bool OpensCentred(const QWidget& window)
+{
+    static const QStringList centred = {"frmAbout", "frmAsk",       "frmAutoQ", "frmCollect", "frmKey",
+                                        "frmLimit", "frmOther",     "frmQAnum", "frmQBox",    "frmQuestion",
+                                        "frmQuota", "frmParagraph", "frmWord"};
+    return centred.contains(window.objectName());
+}
+
+void ExpectCentred(const QWidget& window)
+{
+    const QPoint offset = window.frameGeometry().center() - window.screen()->geometry().center();
+    if (std::abs(offset.x()) > 8 || std::abs(offset.y()) > 8)
+        ADD_FAILURE() << Describe(window) << " opens " << offset.x() << "," << offset.y()
+                      << " away from the middle of the screen";
 }
 
 std::string Name(const QWidget& control)
@@ -363,6 +382,8 @@ void WindowScript::modalShown(QWidget& window)
         messages_.push_back(Record(*box));
     else
         ExpectControlsApart(window);
+    if (OpensCentred(window))
+        ExpectCentred(window);
     for (const ScriptStep::Action& action : step->actions_) {
         if (!guard || !guard->isVisible()) {
             ADD_FAILURE() << "window \"" << step->window_.toStdString() << "\" closed before its script ended";
