@@ -182,9 +182,11 @@ TEST_F(MainWindowMenusTest, RecentFileIsOpenedFromACopyOfItsPath)
 TEST_F(MainWindowMenusTest, ResettingWindowsAndFontsAlsoEmptiesTheRecentFileItems)
 {
     frmMain& main = Start();
+    EXPECT_FALSE(main.mnuFileMRUSpace->isVisible()) << "no recent file, no separator";
     settings.MRUFiles = {WriteSurvey("a.kz", "A"), WriteSurvey("b.kz", "B")};
     RecentFilesMenu(settings, {});
     ASSERT_TRUE(main.mnuFileMRU[0]->isVisible());
+    EXPECT_TRUE(main.mnuFileMRUSpace->isVisible());
 
     script.onMessage(vbCancel);
     Item(main, "mnuInfoFormReset")->trigger();
