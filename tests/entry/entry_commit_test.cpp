@@ -1,5 +1,7 @@
 // Typing answers and committing them with each trigger, refused commits, and
 // the external process on the reached line.
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -260,6 +262,56 @@ QColor ColourAt(frmAddData& entry, int position)
     const QColor colour = entry.txtReply->selColor();
     entry.txtReply->setSelLength(0);
     return colour;
+}
+
+// Each colour item opens the colour dialog on its colour; the one chosen is
+// stored and the reply drawn in it, a cancelled dialog changes nothing. The
+// font chosen is the reply's and is stored too.
+TEST_F(EntryCommit, TheColoursAndTheFontChosenAreStoredAndTheReplyRedrawn)
+{
+    const QColor name(200, 0, 0);
+    const QColor back(0, 0, 120);
+    settings.ColourTable[ColourSlot::QuestionName] = RgbOf(QColor(1, 2, 3));
+    settings.ColourTable[ColourSlot::DisplayFlags] = ReplyShowNames;
+    StoredSample(1, 2);
+    frmAddData& entry = Open();
+    ASSERT_TRUE(entry.txtReply->text().startsWith(u'['));
+    const auto chooseColour = [this](const QColor& chosen, QColor* offered) {
+        script.on("CMDialog").inspect([chosen, offered](QWidget& w) {
+            auto& dialog = static_cast<QColorDialog&>(w);
+            *offered = dialog.currentColor();
+            dialog.setCurrentColor(chosen);
+            dialog.accept();
+        });
+    };
+    QColor offered;
+    chooseColour(name, &offered);
+    entry.mnuColor[4]->trigger();
+    EXPECT_EQ(offered, QColor(1, 2, 3));
+    EXPECT_EQ(settings.ColourTable[ColourSlot::QuestionName], RgbOf(name));
+    EXPECT_EQ(ColourAt(entry, 0), name);
+
+    script.on("CMDialog").inspect([](QWidget& w) { static_cast<QDialog&>(w).reject(); });
+    entry.mnuColor[0]->trigger();
+    EXPECT_EQ(settings.FontRecs[FontSlot::Reply].ForeColor, 0);
+
+    chooseColour(back, &offered);
+    entry.mnuColor[5]->trigger();
+    EXPECT_EQ(settings.FontRecs[FontSlot::Reply].BackColor, RgbOf(back));
+    EXPECT_EQ(entry.txtReply->palette().color(QPalette::Base), back);
+
+    script.on("CMDialog").inspect([](QWidget& w) {
+        auto& dialog = static_cast<QFontDialog&>(w);
+        QFont font = dialog.currentFont();
+        font.setPointSize(21);
+        dialog.setCurrentFont(font);
+        dialog.accept();
+    });
+    entry.mnuFontChange->trigger();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(entry.txtReply->font().pointSize(), 21);
+    EXPECT_EQ(settings.FontRecs[FontSlot::Reply].Size, 21);
+    EXPECT_EQ(ColourAt(entry, 0), name) << "redrawn in the colours chosen";
 }
 
 TEST_F(EntryCommit, TypedTextTakesTheAnswerColourAndARefusedRewriteKeepsTheColours)
