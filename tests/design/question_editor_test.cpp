@@ -115,6 +115,11 @@ TEST_F(QuestionEditorTest, QuantityComesWithFreeTextExcludesTheCodeAndOrdersItsB
     EXPECT_EQ(choice.Low, 5);
     EXPECT_EQ(choice.High, 10);
     EXPECT_FALSE(editor.chkStatus[AttrCoded]->isChecked());
+    // The row of "無回答" shows no text and no free text.
+    choose(editor, 1, 0);
+    EXPECT_TRUE(editor.ChoiceText->text().isEmpty());
+    EXPECT_FALSE(editor.chkStatus[AttrEssay]->isChecked());
+    choose(editor, 1, 2);
 
     // Unticking the free text takes the quantity with it.
     editor.chkStatus[AttrEssay]->click();
@@ -153,6 +158,21 @@ TEST_F(QuestionEditorTest, ASymbolSetTooSmallForTheChoicesFallsBackToNumbers)
     EXPECT_TRUE(editor.optChr[0]->isChecked());
     editor.optChr[1]->click();
     EXPECT_EQ(survey.Questions[2].CodeStyle, 1);
+
+    // An inserted choice keeps the set while the choices still fit it.
+    for (const Integer count : {35, 36}) {
+        SCOPED_TRACE(count);
+        Forms::unload(*Forms::loaded<frmQuestion>());
+        survey.Questions[2].ChoiceCount = count;
+        survey.Questions[2].CodeStyle = 1;
+        BuildLayout();
+        frmQuestion& again = open();
+        choose(again, 2, 1);
+        again.InsertChoice->click();
+        ASSERT_EQ(survey.Questions[2].ChoiceCount, count + 1);
+        EXPECT_EQ(survey.Questions[2].CodeStyle, count < 36 ? 1 : 0);
+        EXPECT_TRUE(again.optChr[count < 36 ? 1 : 0]->isChecked());
+    }
 }
 
 TEST_F(QuestionEditorTest, TheOnlyQuestionIsNotDeleted)
