@@ -18,6 +18,7 @@
 #include "tabulation/free_text_listing.h"
 #include "tabulation/frm_grid_base.h"
 #include "tabulation/frm_total.h"
+#include "tabulation/frm_word.h"
 #include "tabulation/listing_fixture.h"
 #include "tabulation/request_columns.h"
 #include "texts/condition_texts.h"
@@ -94,6 +95,53 @@ TEST_F(ListingSheetTest, ListingTallyAndSearchesStandSideBySide)
     sheet.mnuSearchNumber->trigger();
     EXPECT_EQ(sheet.Grid->textMatrix(3, 9), "500");
     EXPECT_TRUE(script.finished());
+}
+
+// The words to search for are kept, edited line by line (a line clicked is
+// shown to edit, Enter opens the next one, 16 at most) and handed back
+// without the empty lines; Cancel keeps them as they were.
+TEST_F(ListingSheetTest, TheSearchWordsAreEditedLineByLine)
+{
+    const auto lines = [](QWidget& w) {
+        QStringList texts;
+        for (int i = 0; i < static_cast<frmWord&>(w).lstWord->count(); ++i)
+            texts << static_cast<frmWord&>(w).lstWord->item(i)->text();
+        return texts;
+    };
+    QStringList words = {"本店", "遅い"};
+    script.on("frmWord")
+        .inspect([&](QWidget& w) {
+            auto& box = static_cast<frmWord&>(w);
+            EXPECT_EQ(lines(w), words);
+            EXPECT_EQ(box.txtWord->text(), "本店");
+            QTest::mouseClick(box.lstWord->viewport(), Qt::LeftButton, {},
+                              box.lstWord->visualItemRect(box.lstWord->item(1)).center());
+            EXPECT_EQ(box.txtWord->text(), "遅い");
+        })
+        .click("cmdDel")
+        .inspect([&](QWidget& w) {
+            EXPECT_EQ(lines(w), QStringList{"本店"});
+            EXPECT_TRUE(static_cast<frmWord&>(w).txtWord->text().isEmpty());
+        })
+        .typeKeys("txtWord", "\r")
+        .paste("txtWord", "駅")
+        .click("cmdDo");
+    EXPECT_TRUE(AskSearchWords(words));
+    EXPECT_EQ(words, (QStringList{"本店", "駅"}));
+
+    script.on("frmWord").click("cmdAllDel").typeKeys("txtWord", "a").inspect([&](QWidget& w) {
+        for (int i = 0; i < 20; ++i)
+            static_cast<frmWord&>(w).cmdAdd->click();
+        EXPECT_EQ(lines(w).size(), 16);
+        EXPECT_EQ(lines(w).first(), "a");
+        static_cast<frmWord&>(w).cmdDo->click();
+    });
+    EXPECT_TRUE(AskSearchWords(words));
+    EXPECT_EQ(words, QStringList{"a"});
+
+    script.on("frmWord").typeKeys("txtWord", "b").click("cmdCancel");
+    EXPECT_FALSE(AskSearchWords(words));
+    EXPECT_EQ(words, QStringList{"a"});
 }
 
 // 5000 samples of two listed answers each: cut after the sample at position 4996.
