@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -173,6 +174,18 @@ TEST_F(QuestionEditorTest, ASymbolSetTooSmallForTheChoicesFallsBackToNumbers)
         EXPECT_EQ(survey.Questions[2].CodeStyle, count < 36 ? 1 : 0);
         EXPECT_TRUE(again.optChr[count < 36 ? 1 : 0]->isChecked());
     }
+}
+
+TEST_F(QuestionEditorTest, The257thQuestionIsRefused)
+{
+    survey.QuestionCount = MaxQuestions;
+    BuildLayout();
+    frmQuestion& editor = open();
+    script.onMessage(vbOK);
+    editor.InsertQuestion->click();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("これ以上質問は作れません")});
+    EXPECT_EQ(script.messages()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(survey.QuestionCount, MaxQuestions);
 }
 
 TEST_F(QuestionEditorTest, TheOnlyQuestionIsNotDeleted)
@@ -418,6 +431,7 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
                  .click("cmdClose");
              editor.cmdQAnum->click();
              EXPECT_EQ(editor.lblAnum->text(), QStringLiteral("1つまで"));
+             EXPECT_EQ(Forms::loaded<frmQAnum>(), nullptr);
          },
          {{2}, {3}, {3}},
          false},
@@ -512,6 +526,12 @@ TEST_F(QuestionEditorTest, LoweringBesideADeeperQuestionJoinsItsBranchAndRaising
     EXPECT_EQ(survey.QuestionLimit[1][1].KindRank, 0);
     EXPECT_EQ(survey.QuestionLimit[1][0].KindRank, 0);
     EXPECT_EQ(editor.lblQLimit->text(), QStringLiteral("限定条件はありません"));
+    EXPECT_TRUE(editor.lstQno->item(1)->text().startsWith(QStringLiteral("Q2"))) << "the tree redrawn";
+
+    // Lowered before a deeper question, it joins that one's branch.
+    editor.cmdDirDown->click();
+    EXPECT_EQ(survey.QuestionLimit[1][1].Code, MakeQC(0, 1));
+    EXPECT_EQ(survey.QuestionLimit[1][0].KindRank, 1);
 }
 
 TEST_F(QuestionEditorTest, EscIsCancel)
@@ -673,6 +693,7 @@ TEST_F(QuestionEditorTest, ACodeTableCodesTheTextsAnsweredAndUntickingUncodesThe
         EXPECT_EQ(text(), test.coded);
         EXPECT_FALSE(editor.Frame1->isHidden());
         EXPECT_EQ(editor.cmdDo->text(), QStringLiteral("終了(&X)"));
+        EXPECT_TRUE(editor.cmdCancel->isEnabled());
 
         script.onMessage(test.changedFirst ? vbOK : vbYes);
         editor.chkStatus[AttrCoded]->click();

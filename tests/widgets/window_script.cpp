@@ -102,9 +102,9 @@ std::pair<QLayout*, int> PlaceIn(QLayout* layout, const QWidget* control)
     return {nullptr, -1};
 }
 
-// Two controls that one grid places in the same cells lie over each other
-// by design.
-bool SharedCell(const std::pair<QLayout*, int>& a, const std::pair<QLayout*, int>& b)
+// A control that a grid places at an edge of the cells another fills lies
+// over that one by design.
+bool PlacedOver(const std::pair<QLayout*, int>& a, const std::pair<QLayout*, int>& b)
 {
     const auto* grid = qobject_cast<const QGridLayout*>(a.first);
     if (!grid || a.first != b.first)
@@ -118,7 +118,8 @@ bool SharedCell(const std::pair<QLayout*, int>& a, const std::pair<QLayout*, int
         grid->getItemPosition(k == 0 ? a.second : b.second, &row, &column, &rows, &columns);
         cells[k] = QRect(column, row, columns, rows);
     }
-    return cells[0].intersects(cells[1]);
+    const bool aligned = grid->itemAt(a.second)->alignment() != 0 || grid->itemAt(b.second)->alignment() != 0;
+    return aligned && cells[0].intersects(cells[1]);
 }
 
 // The windows that open in the middle of the screen; the others open over
@@ -161,7 +162,7 @@ void ExpectControlsApartIn(const QWidget& holder, const std::string& window)
             ADD_FAILURE() << window << ": control " << Name(*shown[i]) << " reaches outside its holder";
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
             if (shown[i]->geometry().intersects(shown[j]->geometry())
-                && !SharedCell(place, PlaceIn(layout, shown[j])))
+                && !PlacedOver(place, PlaceIn(layout, shown[j])))
                 ADD_FAILURE() << window << ": controls " << Name(*shown[i]) << " and " << Name(*shown[j])
                               << " cover each other";
         }

@@ -118,8 +118,9 @@ QStringList LayoutFaults(const QWidget& window)
     return faults;
 }
 
-// A control left out of the window's layout lies over the others; two
-// controls a grid puts in one cell do so by design.
+// A control left out of the window's layout lies over the others, and so
+// does one put into a grid's cell taken; one put at an edge of the cell
+// lies over the other by design.
 TEST_F(WindowScriptTest, ControlsLeftOutOfTheLayoutFail)
 {
     auto& box = widgets::Forms::instance<frmTiny>();
@@ -129,6 +130,15 @@ TEST_F(WindowScriptTest, ControlsLeftOutOfTheLayoutFail)
     grid->addWidget(new QPushButton(QStringLiteral("over"), &box), 0, 0, Qt::AlignRight);
     box.show();
     EXPECT_EQ(LayoutFaults(box), QStringList{});
+    auto* third = new QPushButton(QStringLiteral("third"), &box);
+    third->setObjectName(QStringLiteral("cmdThird"));
+    grid->addWidget(third, 0, 0);
+    third->show();
+    box.layout()->activate();
+    EXPECT_EQ(LayoutFaults(box),
+              QStringList{"controls \"\" (QPushButton) and \"cmdThird\" (QPushButton) cover each other"})
+        << "filling a cell taken, it covers the control there";
+    delete third;
 
     auto* left = new QPushButton(QStringLiteral("left out"), &box);
     left->setObjectName(QStringLiteral("cmdLeft"));
