@@ -75,7 +75,18 @@ TEST_F(LineBreaksTest, TheTestCallRunsTheProcessOnlyAfterTheWarning)
 TEST_F(LineBreaksTest, ClosingByTheFrameKeepsTheEditsToo)
 {
     ClearModified(document);
-    script.on("frmParagraph").select("lstLLocate", 2).click("cmdRemove").closeFrame();
+    // The second line's process flag set and taken back, the line removed.
+    script.on("frmParagraph")
+        .select("lstLLocate", 2)
+        .click("chkExeDLL")
+        .inspect([this](QWidget& w) {
+            EXPECT_EQ(survey.ParagraphExeDLL[1], -1);
+            EXPECT_TRUE(Window(w).chkExeDLL->isChecked());
+        })
+        .click("chkExeDLL")
+        .inspect([this](QWidget&) { EXPECT_EQ(survey.ParagraphExeDLL[1], 0); })
+        .click("cmdRemove")
+        .closeFrame();
     windows.showParagraph();
     EXPECT_EQ(survey.ParagraphStart[1], MakeQC(2, 0));
     EXPECT_TRUE(IsModified(document));

@@ -356,6 +356,7 @@ TEST_F(MergeWindowTest, ThePreviewShowsTheFirstTenThousandBytes)
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->windowTitle(), "ファイルの中身");
     EXPECT_EQ(preview->txtPreview->toPlainText(), QString(10'000, u'7'));
+    EXPECT_TRUE(preview->txtPreview->isReadOnly());
 }
 
 TEST_F(MergeWindowTest, AFileInAnotherEncodingIsRefusedBeforeAnythingIsStored)
