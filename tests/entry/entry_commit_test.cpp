@@ -357,6 +357,17 @@ TEST_F(EntryCommit, ReachingAnExternalProcessLineAddsTheProcessTextAndKeepsTheRe
     EXPECT_EQ(entry.stbInput->text(), "変更あり");
 }
 
+TEST_F(EntryCommit, AProcessLineAfterTheLastQuestionCallsNothing)
+{
+    SetProgramFolderForTest(QCoreApplication::applicationDirPath());
+    survey.ExternProcessName = QStringLiteral("kz_extern_echo");
+    survey.ParagraphExeDLL[3] = -1;
+    frmAddData& entry = OpenOnNewSample();
+    Type(entry, "2\r1\r1\r");
+    EXPECT_EQ(Answers(0, 2), QVector<Integer>{1});
+    EXPECT_FALSE(entry.txtReply->text().contains(u'|')) << entry.txtReply->text().toStdString();
+}
+
 TEST_F(EntryCommit, AFailedExternalProcessIsToldAndNeverTyped)
 {
     SetProgramFolderForTest(QCoreApplication::applicationDirPath());
