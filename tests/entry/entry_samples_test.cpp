@@ -30,12 +30,17 @@ TEST_F(EntrySamples, OpensOnTheLastSample)
 {
     StoredSample(1, 1);
     StoredSample(2, 3);
+    ClearModified(document);
     frmAddData& entry = Open();
     EXPECT_EQ(entry.lblNowDno->text(), QStringLiteral("1"));
     EXPECT_EQ(entry.txtIDno->text(), QStringLiteral("2"));
     EXPECT_EQ(entry.lblMax->text(), QStringLiteral("/ 1"));
     EXPECT_TRUE(entry.txtReply->text().startsWith(QStringLiteral("3-")));
     EXPECT_FALSE(entry.chkChanged->isChecked());
+    // Looking through the samples changes nothing.
+    entry.lblDno->setCaption(QStringLiteral("0"));
+    entry.cmdClose->click();
+    EXPECT_FALSE(IsModified(document));
 }
 
 TEST_F(EntrySamples, AutoNewTakesTheNextFreeIDUntilTheRangeIsUsedUp)
@@ -241,6 +246,25 @@ TEST_F(EntrySamples, AnIDTypedIntoTheIDBoxShowsItsSample)
     ASSERT_EQ(script.messages().size(), 2);
     EXPECT_EQ(script.messages()[0].text, QStringLiteral("指定のＩＤが見つかりません。"));
     EXPECT_EQ(script.messages()[1].text, QStringLiteral("探す番号は-2147483648から2147483647です。"));
+    EXPECT_EQ(entry.txtIDno->text(), QStringLiteral("1"));
+
+    // Typed, a position or ID stands out until it is shown; Up and Down in
+    // the ID box show the next and the previous sample.
+    QApplication::setActiveWindow(&entry);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&entry));
+    for (QLineEdit* box : {entry.txtDno, entry.txtIDno}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QStringLiteral("1"));
+        EXPECT_TRUE(box->font().bold()) << box->objectName().toStdString();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_FALSE(box->font().bold()) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(entry.lblNowDno->text(), QStringLiteral("0"));
+    QTest::keyClick(entry.txtIDno, Qt::Key_Up);
+    EXPECT_EQ(entry.txtIDno->text(), QStringLiteral("5"));
+    QTest::keyClick(entry.txtIDno, Qt::Key_Down);
     EXPECT_EQ(entry.txtIDno->text(), QStringLiteral("1"));
 }
 

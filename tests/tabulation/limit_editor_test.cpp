@@ -107,6 +107,11 @@ TEST_F(GivenConditionTest, RowsDeletedOrClearedLeaveTheStoredLimitsListUpToDate)
                       (QStringList{"限定条件その2↓", "性別(2)女性", "　又は飲み物(1)コーヒー", "↑以上"}));
             EXPECT_EQ(storedText(w), "性別(2)女性又は飲み物(1)コーヒー");
         })
+        .select("lstLimit", 0)
+        .inspect([](QWidget& w) {
+            EXPECT_EQ(Editor(w).lstQno->currentRow(), 1) << "the heading names no question";
+            EXPECT_EQ(Editor(w).lstCno->currentRow(), 1);
+        })
         .select("lstLimit", 2)
         .click("cmdDelete")
         .inspect([&](QWidget& w) {

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "entry/frm_merge.h"
 #include "entry/frm_search.h"
+#include "files/data_file_load.h"
+#include "files/file_header.h"
 #include "host/settings.h"
 #include "model/answer_store.h"
 #include "model/sample_table.h"
@@ -70,6 +74,10 @@ TEST_F(ListingSheetTest, ListingTallyAndSearchesStandSideBySide)
     EXPECT_EQ(Row(sheet, sheet.Grid->rows() - 1), "のべ5人|平均 |100");
     EXPECT_EQ(sheet.EssayDnoCount(), 5);
     EXPECT_FALSE(sheet.cmdNext->isEnabled());
+    // A listing has no counts to show as percentages or to sort.
+    for (QAction* item : {sheet.mnuPercent[0], sheet.mnuPercent[2], sheet.mnuSort, sheet.mnuGoEssay})
+        EXPECT_FALSE(item->isVisible()) << item->objectName().toStdString();
+    EXPECT_TRUE(sheet.mnuEssayTotal->isVisible());
 
     sheet.mnuEssayTotal->trigger();
     EXPECT_EQ(sheet.Grid->cols(), 6);
@@ -342,6 +350,42 @@ TEST_F(ListingSheetTest, ListingColumnWidthsComeFromAndGoBackToTheSettings)
     }
 }
 
+// The listed samples are written in the format chosen: a data file of
+// them, or the export window on the sheet; nothing when the choice is
+// cancelled.
+TEST_F(ListingSheetTest, TheListedSamplesAreWrittenInTheFormatChosen)
+{
+    class ChosenFile : public ShellUi {
+    public:
+        QString fileDialog(const QString&, const QString&, bool) override { return chosen; }
+        QString chosen;
+    } chooser;
+    QTemporaryDir folder;
+    chooser.chosen = folder.filePath(QStringLiteral("listed.kz"));
+    frmGridBase& sheet = DoTotal(ListingOption(test::Good, 5));
+    script.on("frmAsk").click("cmdCancel");
+    sheet.mnuOutput->trigger();
+    EXPECT_FALSE(QFile::exists(chooser.chosen));
+    EXPECT_EQ(Forms::loaded<frmMerge>(), nullptr);
+
+    script.on("frmAsk").click("cmdFunc1");
+    sheet.mnuOutput->trigger();
+    Workspace written;
+    Settings computer;
+    QString path = chooser.chosen;
+    ASSERT_NE(LoadDataFile(written, computer, path, OpenQuestionnaire), NothingLoaded);
+    const std::span<const Long> ids = written.samples.Samples.ids();
+    EXPECT_EQ(std::vector<Long>(ids.begin(), ids.end()), (std::vector<Long>{10, 40, 50}));
+
+    script.on("frmAsk").click("cmdFunc2");
+    sheet.mnuOutput->trigger();
+    auto* exporter = Forms::loaded<frmMerge>();
+    ASSERT_NE(exporter, nullptr);
+    EXPECT_TRUE(exporter->isVisible());
+    EXPECT_EQ(exporter->ParentGrid, &sheet);
+    EXPECT_TRUE(script.finished());
+}
+
 TEST_F(ListingSheetTest, TheAnswerWindowOpenedLaterWorksOnTheSheetActivatedLast)
 {
     frmGridBase& sheet = DoTotal(ListingOption(test::Good, 5));
@@ -383,18 +427,20 @@ TEST_F(ListingSheetTest, AListingRunAgainAsACountTakesNoAnswers)
 
 TEST_F(ListingSheetTest, AddingAnswersReachesTheListedSamplesOnlyWhileTheirSheetIsOpen)
 {
-    // From the entry window before any listing: nothing to add to.
+    // From the entry window before any listing: nothing to add to, until a
+    // listing sheet is activated.
     windows().showAddAnswers();
     auto* search = Forms::loaded<frmSearch>();
     ASSERT_TRUE(search);
     EXPECT_FALSE(search->cmdAdd[0]->isEnabled());
     EXPECT_FALSE(search->cmdAdd[1]->isEnabled());
-    Forms::unload(*search);
+    EXPECT_EQ(search->cmbQno->currentIndex(), 0);
+    EXPECT_EQ(search->cmbAddQno->currentIndex(), 0);
 
     frmGridBase& sheet = DoTotal(ListingOption(test::Good, 5));
-    sheet.mnuSearch->trigger();
-    search = Forms::loaded<frmSearch>();
-    ASSERT_TRUE(search);
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    EXPECT_TRUE(search->cmdAdd[0]->isEnabled());
     ASSERT_TRUE(search->cmdAdd[1]->isEnabled());
     search->cmbQno->setCurrentIndex(Sex);
     search->cmbCno->setCurrentIndex(2);
@@ -402,6 +448,7 @@ TEST_F(ListingSheetTest, AddingAnswersReachesTheListedSamplesOnlyWhileTheirSheet
     script.on("frmCollect").click("cmdOK");
     search->cmdAdd[1]->click();
     EXPECT_TRUE(script.finished());
+    EXPECT_EQ(Forms::loaded<frmSearch>(), nullptr) << "done, the window goes";
     for (Long id : {10, 20, 30, 40, 50}) {
         Integer n = 0;
         QVector<Integer> codes;

@@ -305,6 +305,11 @@ TEST_F(RequestWindowTest, ActivatingAnOlderSheetLoadsItsRequestBack)
     w.cmdTotal[3]->click();
     frmGridBase* listing = driven();
     ASSERT_NE(listing, crossSheet);
+    // Values typed afterwards belong to no sheet yet.
+    script.on("frmInput").setText("txtInput", "8").click("cmdOK");
+    script.on("frmInput").setText("txtInput", "7").click("cmdOK");
+    QTest::mouseClick(w.lblCon, Qt::LeftButton);
+    ASSERT_EQ(w.lblCon->text(), "7 ～ 8");
 
     // A request stated freely, with a rough count that this window could not
     // offer with so few samples, loaded and run as a sheet's listing does.
