@@ -123,6 +123,11 @@ TEST(FlexGridTest, SelectionChangesAreAnnouncedOnceEach)
 
     view.selectAll();  // Ctrl+A leaves out the fixed row
     EXPECT_EQ((std::vector{grid.row(), grid.col(), grid.rowSel(), grid.colSel()}), (std::vector{1, 0, 4, 3}));
+    // Each later click is read too.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(2, 1)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ((std::vector{grid.row(), grid.col(), grid.rowSel(), grid.colSel()}), (std::vector{2, 1, 2, 1}));
+
 
     QSignalSpy clicks(&grid, &FlexGrid::rightClicked);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, {5, 5}, {105, 205});
@@ -153,6 +158,10 @@ TEST(FlexGridTest, TwipsConvertAtTheEdge)
     grid.setRowHeight(2, 400);
     grid.setRowHeight(0, 600);
     EXPECT_EQ(grid.colWidth(1), 1000);  // as set, not as rounded to pixels
+    grid.setColWidth(1, 0);
+    EXPECT_EQ(grid.colWidth(1), 0) << "a hidden column";
+    EXPECT_EQ(grid.colWidth(grid.cols()), 0) << "no such column";
+    grid.setColWidth(1, 1000);
     EXPECT_EQ(view.horizontalHeader()->sectionSize(1), TwipsToPixels(1000, grid.logicalDpiX()));
     EXPECT_EQ(view.horizontalHeader()->sectionSize(0), TwipsToPixels(50, grid.logicalDpiX()));
     EXPECT_EQ(view.rowHeight(2), TwipsToPixels(400, grid.logicalDpiY()));
