@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "entry/frm_answer.h"
 #include "entry/frm_merge.h"
 #include "entry/frm_search.h"
 #include "files/data_file_load.h"
@@ -74,6 +75,13 @@ TEST_F(ListingSheetTest, ListingTallyAndSearchesStandSideBySide)
     EXPECT_EQ(Row(sheet, sheet.Grid->rows() - 1), "のべ5人|平均 |100");
     EXPECT_EQ(sheet.EssayDnoCount(), 5);
     EXPECT_FALSE(sheet.cmdNext->isEnabled());
+    // A listed row shows its sample; the footer is no sample.
+    sheet.Grid->setCol(0);
+    sheet.Grid->setRow(sheet.Grid->rows() - 1);
+    EXPECT_EQ(Forms::loaded<frmAnswer>(), nullptr);
+    sheet.Grid->setRow(4);
+    ASSERT_NE(Forms::loaded<frmAnswer>(), nullptr);
+    EXPECT_EQ(Forms::loaded<frmAnswer>()->lblIDno->text(), "10");
     // A listing has no counts to show as percentages or to sort.
     for (QAction* item : {sheet.mnuPercent[0], sheet.mnuPercent[2], sheet.mnuSort, sheet.mnuGoEssay})
         EXPECT_FALSE(item->isVisible()) << item->objectName().toStdString();
@@ -103,6 +111,12 @@ TEST_F(ListingSheetTest, ListingTallyAndSearchesStandSideBySide)
     sheet.mnuSearchNumber->trigger();
     EXPECT_EQ(sheet.Grid->textMatrix(3, 9), "500");
     EXPECT_TRUE(script.finished());
+
+    // One sample is listed too.
+    samples.Samples.resize(1);
+    frmGridBase& one = DoTotal(ListingOption(AnyChoice, 1));
+    EXPECT_EQ(Row(one, 4), "10|良い|速い");
+    EXPECT_EQ(Row(one, one.Grid->rows() - 1).section(u'|', 0, 0), "のべ2人");
 }
 
 // The words to search for are kept, edited line by line (a line clicked is
@@ -121,6 +135,7 @@ TEST_F(ListingSheetTest, TheSearchWordsAreEditedLineByLine)
         .inspect([&](QWidget& w) {
             auto& box = static_cast<frmWord&>(w);
             EXPECT_EQ(lines(w), words);
+            EXPECT_EQ(box.lstWord->currentRow(), 0);
             EXPECT_EQ(box.txtWord->text(), "本店");
             QTest::mouseClick(box.lstWord->viewport(), Qt::LeftButton, {},
                               box.lstWord->visualItemRect(box.lstWord->item(1)).center());
@@ -251,6 +266,11 @@ TEST_F(ListingSheetTest, GoingFromACountListsItsRespondentsAndOtherCellsBeep)
     EXPECT_EQ(Row(*listing, 4), "10|良い|速い");
     EXPECT_EQ(Row(*listing, 5), "40|良い|");
     EXPECT_EQ(Row(*listing, 7), "のべ3人|平均 |0");
+    // From a listing there is no count to go from.
+    const qsizetype forms = Forms::openForms().size();
+    listing->mnuGoEssay->trigger();
+    EXPECT_EQ(widgets::BeepCount(), beeps + 2);
+    EXPECT_EQ(Forms::openForms().size(), forms);
 }
 
 TEST_F(ListingSheetTest, GoingFromACountStatesTheListingInTheTabulationWindow)

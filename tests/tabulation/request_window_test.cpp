@@ -148,6 +148,9 @@ TEST_F(RequestWindowTest, NewSheetsAndUpdatesAndAClosedSheetIsNeverDriven)
     w.DoTotal(1);
     EXPECT_EQ(Sheets().size(), 2);
     EXPECT_EQ(driven(), Sheets()[1]);
+    w.cmdTotal[1]->click();
+    EXPECT_EQ(Sheets().size(), 3) << "新規作成 makes a sheet of its own";
+    EXPECT_EQ(driven(), Sheets()[2]);
 }
 
 TEST_F(RequestWindowTest, CrossesByAQuestionAndByTheStoredLimits)
@@ -287,6 +290,14 @@ TEST_F(RequestWindowTest, OverallConditionAndFreeTextCriteria)
     w.cmdTotal[2]->click();
     EXPECT_EQ(Sent().CrossMode, AnyAnswer);
     EXPECT_EQ(Sheets().size(), 1);
+
+    // A request for answers without a text loads back as such.
+    TotalOptionRec withoutText = Sent();
+    withoutText.CrossMode = WithoutText;
+    w.SetTotalOption(withoutText);
+    EXPECT_FALSE(w.chkRequire->isChecked());
+    EXPECT_TRUE(w.optCon[WithoutText]->isChecked());
+    EXPECT_FALSE(w.Frame1->isEnabled());
 }
 
 TEST_F(RequestWindowTest, ActivatingAnOlderSheetLoadsItsRequestBack)

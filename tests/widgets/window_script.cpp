@@ -83,7 +83,7 @@ bool HoldsControls(const QWidget& widget)
 {
     const char* type = widget.metaObject()->className();
     return widget.isWindow() || qstrcmp(type, "QWidget") == 0 || qstrcmp(type, "QFrame") == 0
-           || qstrcmp(type, "QGroupBox") == 0;
+           || qstrcmp(type, "QGroupBox") == 0 || qstrcmp(type, "QStackedWidget") == 0;
 }
 
 // Where `layout`, or a layout within it, holds `control`: that layout and
