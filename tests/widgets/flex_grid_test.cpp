@@ -67,6 +67,17 @@ TEST(FlexGridTest, AddItemFillsANewRowFromTabSeparatedFields)
         ASSERT_EQ(grid.rows(), 3);
         EXPECT_EQ((QStringList{grid.textMatrix(2, 0), grid.textMatrix(2, 1), grid.textMatrix(2, 2)}), c.cells);
     }
+
+    // The view shows each cell's text in its column's alignment, and nothing else.
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.addItem(u"x\ty");
+    grid.setColAlignment(1, Qt::AlignRight);
+    const QAbstractItemModel& model = *View(grid).model();
+    const QModelIndex cell = model.index(2, 1);
+    EXPECT_EQ(model.data(cell, Qt::DisplayRole).toString(), "y");
+    EXPECT_EQ(model.data(cell, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight);
+    EXPECT_FALSE(model.data(cell, Qt::ForegroundRole).isValid());
 }
 
 TEST(FlexGridTest, SelectionSetFromCodeAndItsClipText)
