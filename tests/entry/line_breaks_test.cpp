@@ -69,7 +69,8 @@ TEST_F(LineBreaksTest, TheTestCallRunsTheProcessOnlyAfterTheWarning)
     lineBreaks.cmdTest->click();
     ASSERT_EQ(script.messages().size(), 3);
     EXPECT_TRUE(script.messages()[0].text.startsWith("このテストはKelvorzunを強制終了させ"));
-    EXPECT_TRUE(script.messages()[2].text.contains("|0|"));  // the test call's action code
+    // The test call: action 0, the three questions, no answer given.
+    EXPECT_TRUE(script.messages()[2].text.contains("|0|3|0|")) << script.messages()[2].text.toStdString();
 }
 
 TEST_F(LineBreaksTest, ClosingByTheFrameKeepsTheEditsToo)
