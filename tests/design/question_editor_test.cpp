@@ -317,6 +317,14 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
         return answers;
     };
     const auto essayOnQ0C2 = [this] { survey.Choices(0, 2).Attr |= 1 << AttrEssay; };
+    // Question 2 chosen, the sample question answered, then `press`.
+    const auto onQuestion2 = [this](const std::function<void(frmQuestion&)>& press) {
+        return [this, press](frmQuestion& editor) {
+            editor.lstQno->setCurrentRow(2);
+            script.onMessage(vbOK);
+            press(editor);
+        };
+    };
     LimitEditorStandIn limitEditor;
     limitEditor.result[1] = LimitItem{3, MakeQC(0, 1)};
     const struct {
@@ -439,11 +447,7 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
         {"condition given",
          [] {},
          {{0}, {1}, {3}},
-         [this](frmQuestion& editor) {
-             editor.lstQno->setCurrentRow(2);
-             script.onMessage(vbOK);
-             QTest::mouseClick(editor.lblQLimit, Qt::LeftButton);
-         },
+         onQuestion2([](frmQuestion& editor) { QTest::mouseClick(editor.lblQLimit, Qt::LeftButton); }),
          {{1}, {1}, {3}},
          false},
         {"lowered into a branch",
@@ -451,11 +455,7 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
              survey.QuestionLimit[1][1] = LimitItem{3, MakeQC(0, 1)};
          },
          {{0}, {0}, {3}},
-         [this](frmQuestion& editor) {
-             editor.lstQno->setCurrentRow(2);
-             script.onMessage(vbOK);
-             editor.cmdDirDown->click();
-         },
+         onQuestion2([](frmQuestion& editor) { editor.cmdDirDown->click(); }),
          {{1}, {0}, {3}},
          false},
         {"raised out of a branch",
@@ -464,11 +464,7 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
              survey.QuestionLimit[2][1] = LimitItem{3, MakeQC(1, 1)};
          },
          {{0}, {0}, {3}},
-         [this](frmQuestion& editor) {
-             editor.lstQno->setCurrentRow(2);
-             script.onMessage(vbOK);
-             editor.cmdDirUp->click();
-         },
+         onQuestion2([](frmQuestion& editor) { editor.cmdDirUp->click(); }),
          {{1}, {0}, {3}},
          false},
     };

@@ -1,7 +1,6 @@
 // Typing answers and committing them with each trigger, refused commits, and
 // the external process on the reached line.
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -31,6 +30,14 @@ protected:
         entry.cmdNextInput->click();
         EXPECT_EQ(SampleCount(samples), 1);
         return entry;
+    }
+    // The same, with the echo process run on the reply's `line`.
+    frmAddData& OpenWithEchoOnLine(size_t line)
+    {
+        SetProgramFolderForTest(QCoreApplication::applicationDirPath());
+        survey.ExternProcessName = QStringLiteral("kz_extern_echo");
+        survey.ParagraphExeDLL[line] = -1;
+        return OpenOnNewSample();
     }
 };
 
@@ -300,13 +307,7 @@ TEST_F(EntryCommit, TheColoursAndTheFontChosenAreStoredAndTheReplyRedrawn)
     EXPECT_EQ(settings.FontRecs[FontSlot::Reply].BackColor, RgbOf(back));
     EXPECT_EQ(entry.txtReply->palette().color(QPalette::Base), back);
 
-    script.on("CMDialog").inspect([](QWidget& w) {
-        auto& dialog = static_cast<QFontDialog&>(w);
-        QFont font = dialog.currentFont();
-        font.setPointSize(21);
-        dialog.setCurrentFont(font);
-        dialog.accept();
-    });
+    ChooseFontSizeNext(script, 21);
     entry.mnuFontChange->trigger();
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(entry.txtReply->font().pointSize(), 21);
@@ -344,10 +345,7 @@ TEST_F(EntryCommit, TypedTextTakesTheAnswerColourAndARefusedRewriteKeepsTheColou
 
 TEST_F(EntryCommit, ReachingAnExternalProcessLineAddsTheProcessTextAndKeepsTheReplyChanged)
 {
-    SetProgramFolderForTest(QCoreApplication::applicationDirPath());
-    survey.ExternProcessName = QStringLiteral("kz_extern_echo");
-    survey.ParagraphExeDLL[1] = -1;
-    frmAddData& entry = OpenOnNewSample();
+    frmAddData& entry = OpenWithEchoOnLine(1);
     Type(entry, "2\r");
     EXPECT_EQ(Answers(0, 0), QVector<Integer>{2});
     // The echo tells the question reached (action 2) and the answers in it.
@@ -359,10 +357,7 @@ TEST_F(EntryCommit, ReachingAnExternalProcessLineAddsTheProcessTextAndKeepsTheRe
 
 TEST_F(EntryCommit, AProcessLineAfterTheLastQuestionCallsNothing)
 {
-    SetProgramFolderForTest(QCoreApplication::applicationDirPath());
-    survey.ExternProcessName = QStringLiteral("kz_extern_echo");
-    survey.ParagraphExeDLL[3] = -1;
-    frmAddData& entry = OpenOnNewSample();
+    frmAddData& entry = OpenWithEchoOnLine(3);
     Type(entry, "2\r1\r1\r");
     EXPECT_EQ(Answers(0, 2), QVector<Integer>{1});
     EXPECT_FALSE(entry.txtReply->text().contains(u'|')) << entry.txtReply->text().toStdString();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontDialog>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -213,13 +212,7 @@ TEST_F(ResultSheetTest, PlacementFontAndColumnWidthsComeFromAndGoToTheSettings)
     EXPECT_EQ(settings.ColumnWidths[ColumnSlot::CountLabel], 1400);
 
     // A font chosen is the grid's and is stored.
-    script.on("CMDialog").inspect([](QWidget& w) {
-        auto& dialog = static_cast<QFontDialog&>(w);
-        QFont font = dialog.currentFont();
-        font.setPointSize(12);
-        dialog.setCurrentFont(font);
-        dialog.accept();
-    });
+    test::ChooseFontSizeNext(script, 12);
     sheet.mnuFontChange->trigger();
     EXPECT_EQ(sheet.Grid->font().pointSize(), 12);
     EXPECT_EQ(settings.FontRecs[FontSlot::ResultGrid].Size, 12);

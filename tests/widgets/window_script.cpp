@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -398,6 +399,17 @@ void WindowScript::modalShown(QWidget& window)
         ADD_FAILURE() << Describe(*guard) << " still shown after its script";
         Dismiss(*guard);
     }
+}
+
+void ChooseFontSizeNext(WindowScript& script, int pointSize)
+{
+    script.on("CMDialog").inspect([pointSize](QWidget& w) {
+        auto& dialog = static_cast<QFontDialog&>(w);
+        QFont font = dialog.currentFont();
+        font.setPointSize(pointSize);
+        dialog.setCurrentFont(font);
+        dialog.accept();
+    });
 }
 
 void Dismiss(QWidget& window)

@@ -116,6 +116,10 @@ private:
     widgets::ModalDriver* previous_;
 };
 
+// The next modal window is the program's font dialog ("CMDialog"); it is
+// answered with the font it offers at `pointSize` points.
+void ChooseFontSizeNext(WindowScript& script, int pointSize);
+
 // Closes a modal window as the user's Cancel would: the frame of a window,
 // the Esc answer of a message box, reject() of a dialog.
 void Dismiss(QWidget& window);
