@@ -366,6 +366,8 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
              script.onMessage(vbOK);
              script.onMessage(vbOK);
              editor.DeleteChoice->click();
+             EXPECT_EQ(editor.lstCno->count(), 4) << "無回答, two choices, the end";
+             EXPECT_EQ(editor.lstCno->item(1)->text(), QStringLiteral("(1)Q0C2"));
          },
          {{2}, {1}, {3}},
          true},
@@ -395,6 +397,8 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
              script.onMessage(vbOK);
              script.onMessage(vbOK);
              editor.DeleteQuestion->click();
+             EXPECT_EQ(editor.lstQno->count(), 3) << "two questions, the end";
+             EXPECT_EQ(editor.QuesText[0]->text(), QStringLiteral("Q1")) << "the next question shown";
          },
          {{1}, {3}},
          true},
