@@ -68,9 +68,13 @@ TEST_F(EntrySamples, AutoNewTakesTheNextFreeIDUntilTheRangeIsUsedUp)
 TEST_F(EntrySamples, ACommandWrittenTwiceActsOnceUnlessEmptiedBetween)
 {
     frmAddData& entry = Open();
+    EXPECT_FALSE(entry.cmdDelete->isEnabled()) << "no sample yet";
+    EXPECT_FALSE(entry.txtReply->isEnabled());
     entry.lblDno->setCaption(QStringLiteral("AUTONEW"));
     entry.lblDno->setCaption(QStringLiteral("AUTONEW"));
     EXPECT_EQ(IDs(), QList<Long>{1});
+    EXPECT_TRUE(entry.cmdDelete->isEnabled());
+    EXPECT_TRUE(entry.txtReply->isEnabled());
     entry.lblDno->setCaption(QString());
     entry.lblDno->setCaption(QStringLiteral("AUTONEW"));
     EXPECT_EQ(IDs(), (QList<Long>{1, 2}));
