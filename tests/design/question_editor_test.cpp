@@ -17,6 +17,7 @@
 #include "runtime/cp932.h"
 #include "shell/shell_ui.h"
 #include "support/survey_fixture.h"
+#include "texts/choice_texts.h"
 #include "widgets/forms.h"
 #include "window_calls.h"
 #include "window_script.h"
@@ -734,6 +735,8 @@ TEST_F(QuestionEditorTest, AnAttributeDeclinedAtTheSampleQuestionGoesBack)
     EXPECT_EQ(messages(), QStringList(3, AskSampleChange));
 
     editor.chkStatus[AttrOther]->click();
+    EXPECT_EQ(editor.lstCno->item(2)->text(), ChoiceLabel(survey, 1, 2, true, true)) << "the row shows the mark";
+    EXPECT_NE(editor.lstCno->item(2)->text(), QStringLiteral("(2)Q1C2"));
     editor.cmdAllMulti->click();
     EXPECT_EQ(messages().size(), 3);
     EXPECT_EQ(survey.Choices(1, 2).Attr, 1 << AttrOther | 1 << AttrMultiple);
