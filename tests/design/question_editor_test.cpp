@@ -3,18 +3,21 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
 #include "design/frm_auto_q.h"
 #include "design/frm_q_anum.h"
 #include "design/frm_question.h"
+#include "host/long_job.h"
 #include "model/answer_store.h"
 #include "model/limit_depths.h"
 #include "model/question_codes.h"
 #include "model/survey.h"
 #include "program_fixture.h"
 #include "runtime/cp932.h"
+#include "shell/frm_processing.h"
 #include "shell/shell_ui.h"
 #include "support/survey_fixture.h"
 #include "texts/choice_texts.h"
@@ -139,8 +142,8 @@ TEST_F(QuestionEditorTest, ASecondOtherChoiceDeclinedKeepsBothAndAcceptedMovesTh
     editor.chkStatus[AttrOther]->click();
     EXPECT_NE(survey.Choices(0, 1).Attr & 1 << AttrOther, 0);
     EXPECT_NE(survey.Choices(0, 2).Attr & 1 << AttrOther, 0);
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].contains("Q0C1"));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("その他選択肢は通常１つの質問につき１つです。今まで(1)Q0C1"
+                                                     "がその他選択肢でしたが、交替しますか")});
 
     choose(editor, 0, 3);
     script.onMessage(vbYes);
@@ -194,6 +197,7 @@ TEST_F(QuestionEditorTest, TheOnlyQuestionIsNotDeleted)
     survey.QuestionCount = 1;
     BuildLayout();
     frmQuestion& editor = open();
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("質問と選択肢の設定"));
     EXPECT_EQ(windowCalls.asked, QStringList({"unloadEntryWindow", "unloadTotal", "unloadQuestionList"}))
         << "the windows that show the structure go";
     editor.DeleteQuestion->click();
@@ -496,6 +500,48 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
         EXPECT_EQ(survey.ParagraphStart[1] == MakeQC(1, 0), test.numbering) << "a line for each question";
         Forms::unload(editor);
     }
+}
+
+// A conversion stopped part-way leaves the samples as they were and the
+// editor open on the edited structure; Cancel then brings the structure at
+// opening back.
+TEST_F(QuestionEditorTest, AStoppedFinishGoesOnEditingTheEditedStructure)
+{
+    const LongJobPacing everyStep(0);
+    AddSample(1);
+    WriteQuestionAnswers(workspace, 0, 0, 1, {3}, {});
+    frmQuestion& editor = open();
+    choose(editor, 0, 1);
+    script.onMessage(vbOK);  // delete
+    script.onMessage(vbOK);  // the samples must be converted
+    editor.DeleteChoice->click();
+    script.onMessage(vbOK);  // "終了します。"
+    script.on("frmCollect")
+        .inspect([](QWidget&) {
+            QTimer::singleShot(0, [] {
+                if (auto* progress = Forms::loaded<frmProcessing>())
+                    progress->cmdStop->click();
+            });
+        })
+        .click("cmdOK");
+    script.onMessage(vbOK);  // "中止しますか？"
+    editor.cmdDo->click();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.messages().back().text, QStringLiteral("中止しますか？"));
+    EXPECT_FALSE(editor.finished());
+    EXPECT_FALSE(editor.isHidden());
+    EXPECT_FALSE(editor.Frame1->isHidden());
+    EXPECT_EQ(survey.Questions[0].ChoiceCount, 3) << "the edited structure";
+    EXPECT_FALSE(editor.lblChanged->isHidden());
+
+    script.onMessage(vbOK);
+    editor.cmdCancel->click();
+    EXPECT_EQ(survey.Questions[0].ChoiceCount, 4);
+    Integer count = 0;
+    QVector<Integer> codes;
+    QVector<QString> texts;
+    ReadQuestionAnswers(workspace, 0, 0, count, codes, texts);
+    EXPECT_EQ(codes.value(0), 3) << "the sample as it was";
 }
 
 TEST_F(QuestionEditorTest, ARefusedBulkInsertLeavesEveryChoiceAsItWas)
