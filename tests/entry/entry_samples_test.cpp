@@ -260,10 +260,11 @@ TEST_F(EntrySamples, AnIDTypedIntoTheIDBoxShowsItsSample)
         box->setFocus();
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, QStringLiteral("1"));
+        QTest::keyClicks(box, QStringLiteral("01"));
         EXPECT_TRUE(box->font().bold()) << box->objectName().toStdString();
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_FALSE(box->font().bold()) << box->objectName().toStdString();
+        EXPECT_EQ(box->text(), QStringLiteral("1")) << "shown as the number it is";
     }
     EXPECT_EQ(entry.lblNowDno->text(), QStringLiteral("0"));
     QTest::keyClick(entry.txtIDno, Qt::Key_Up);

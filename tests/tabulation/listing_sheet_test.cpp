@@ -445,6 +445,32 @@ TEST_F(ListingSheetTest, AListingRunAgainAsACountTakesNoAnswers)
     EXPECT_TRUE(script.finished()) << "no warning, no options box";
 }
 
+// Another question's answers copied to the listed samples, their choice
+// numbers shifted by the number typed.
+TEST_F(ListingSheetTest, CopiedAnswersAreShiftedByTheNumberTyped)
+{
+    frmGridBase& sheet = DoTotal(ListingOption(test::Good, 5));
+    sheet.mnuSearch->trigger();
+    auto* search = Forms::loaded<frmSearch>();
+    ASSERT_TRUE(search && search->cmdAdd[1]->isEnabled());
+    search->cmbAddQno->setCurrentIndex(Sex);
+    search->txtAlpha->setFocus();
+    search->txtAlpha->clear();
+    QTest::keyClicks(search->txtAlpha, QStringLiteral("1"));
+    EXPECT_TRUE(search->optCopyCno->isChecked()) << "typing the shift chooses the copy";
+    script.onMessage(vbOK);
+    script.on("frmCollect").click("cmdOK");
+    search->cmdAdd[1]->click();
+    EXPECT_TRUE(script.finished());
+    for (const Long id : {10, 40, 50}) {
+        Integer n = 0;
+        QVector<Integer> codes;
+        PopQuestionAnswers(workspace, FindSamplePos(samples.Samples, id), test::Opinion, n, codes);
+        codes.resize(n);
+        EXPECT_TRUE(codes.contains(id == 40 ? 3 : 2)) << id << ": 性別 " << (id == 40 ? 2 : 1) << " + 1";
+    }
+}
+
 TEST_F(ListingSheetTest, AddingAnswersReachesTheListedSamplesOnlyWhileTheirSheetIsOpen)
 {
     // From the entry window before any listing: nothing to add to, until a

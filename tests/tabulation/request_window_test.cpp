@@ -220,7 +220,15 @@ TEST_F(RequestWindowTest, AddChangeAndDeleteIndividualConditions)
     EXPECT_EQ(Sent().CrossMode, 2);
     EXPECT_EQ(Sent().LimitCount, 4);
 
-    // Double-clicking the end line edits nothing (no editor is expected).
+    // Double-clicking a condition edits it; the end line edits nothing (no
+    // editor is expected).
+    const QString first = Lines()[0];
+    w.lstLimit->setCurrentRow(0);
+    ExpectLimitEditorWriting(Orders, 1);
+    emit w.lstLimit->itemDoubleClicked(w.lstLimit->item(0));
+    EXPECT_TRUE(script.finished());
+    EXPECT_NE(Lines()[0], first);
+    EXPECT_TRUE(Lines()[0].contains(Requires(Orders, 1).right(4))) << Lines()[0].toStdString();
     w.lstLimit->setCurrentRow(4);
     emit w.lstLimit->itemDoubleClicked(w.lstLimit->item(4));
 }
@@ -275,8 +283,10 @@ TEST_F(RequestWindowTest, OverallConditionAndFreeTextCriteria)
     w.cmbEQno->setCurrentIndex(Orders);
     w.cmbECno->setCurrentIndex(2);
     w.cmbERank->setCurrentIndex(1);
+    w.txtNname->setText(QStringLiteral("苦いという声"));
     w.cmdTotal[3]->click();
     EXPECT_EQ(Sent().Kind, TotalFreeTexts);
+    EXPECT_EQ(Sent().Title, "苦いという声");
     EXPECT_EQ(Sent().Qno, Orders);
     EXPECT_EQ(Sent().XQno, 2);
     EXPECT_EQ(Sent().Rank, 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -139,6 +140,11 @@ TEST(FlexGridTest, SelectionChangesAreAnnouncedOnceEach)
     QCoreApplication::processEvents();
     EXPECT_EQ((std::vector{grid.row(), grid.col(), grid.rowSel(), grid.colSel()}), (std::vector{2, 1, 2, 1}));
 
+    // Keys given the grid go to its cells.
+    QApplication::setActiveWindow(&grid);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    EXPECT_TRUE(view.hasFocus());
 
     QSignalSpy clicks(&grid, &FlexGrid::rightClicked);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, {5, 5}, {105, 205});
