@@ -221,6 +221,7 @@ TEST_F(ResultSheetTest, PlacementFontAndColumnWidthsComeFromAndGoToTheSettings)
     ASSERT_TRUE(Forms::unload(sheet));
     EXPECT_EQ(settings.ColumnWidths[ColumnSlot::CountLabel], 2000);
     EXPECT_EQ(settings.ColumnWidths[ColumnSlot::CountValue], 600);
+    EXPECT_EQ(settings.ColumnWidths[ColumnSlot::CountPercent], 800);
     EXPECT_GT(settings.WindowRecs[WindowSlot::frmGridBase].Width, 0);
 }
 
