@@ -256,6 +256,8 @@ QFrame* frmQuestion::buildChoicePart()
 void frmQuestion::formLoad()
 {
     const Survey& survey = ProgramWorkspace().survey;
+    // At the size it opens with, or it would grow off the middle once shown.
+    adjustSize();
     CentreForm(this);
     windows().unloadEntryWindow();
     windows().unloadTotal();

@@ -43,12 +43,6 @@ frmAsk::frmAsk() : KzForm(QStringLiteral("frmAsk"))
     setCancelButton(cmdCancel);
 }
 
-void frmAsk::formLoad()
-{
-    adjustSize();
-    CentreForm(this);
-}
-
 Integer RunAskBox(const QString& text1, const QString& text2, const QString& caption1, const QString& caption2)
 {
     auto& box = widgets::Forms::instance<frmAsk>();
@@ -56,6 +50,10 @@ Integer RunAskBox(const QString& text1, const QString& text2, const QString& cap
     box.lblInfo2->setText(text2);
     box.cmdFunc1->setText(caption1);
     box.cmdFunc2->setText(caption2);
+    // Sized for its texts before it is centred, or it would grow off the
+    // middle once shown.
+    box.adjustSize();
+    CentreForm(&box);
     box.showModal();
     Integer result = 0;
     if (!box.cmdFunc1->isEnabled())

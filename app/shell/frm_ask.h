@@ -19,9 +19,6 @@ public:
     QPushButton* cmdFunc1;
     QPushButton* cmdFunc2;
     QPushButton* cmdCancel;
-
-protected:
-    void formLoad() override;
 };
 
 // Shows the box: 1 or 2 for the button pressed, 0 for Cancel, Esc or the

@@ -28,6 +28,9 @@ protected:
         WriteSampleAnswers(workspace, AddSample(2), {0, 1}, {2}, {});
         WriteSampleAnswers(workspace, AddSample(3), {1, 0}, {3}, {});
         samples.NextIDCursor = -1;
+        settings.IDRangeLow = 100;
+        settings.IDRangeHigh = 199;
+        document.CurrentFilePath = QStringLiteral("/data/通勤.kz");
     }
     static frmAbout& About(QWidget& w) { return static_cast<frmAbout&>(w); }
     ProgramWindows windows_;
@@ -50,7 +53,11 @@ TEST_F(AboutWindowTest, TitleAndAuthorAreStoredOnlyByOKWhenOpenedForEditing)
                 EXPECT_EQ(About(w).txtTitle->text(), "通勤調査");
                 EXPECT_EQ(About(w).txtTitle->isEnabled(), c.editable);
                 EXPECT_EQ(About(w).cmdCancel->isHidden(), !c.editable);
+                EXPECT_EQ(About(w).lblFileName->text(), "/data/通勤.kz");
+                EXPECT_EQ(About(w).lblShare->text(), QString::number(survey.SampleBytes) + " byte");
                 EXPECT_EQ(About(w).lblrpnum->text(), "3 人");
+                EXPECT_EQ(About(w).lblUseD->text(), QString::number(survey.SampleBytes * 3) + " byte");
+                EXPECT_EQ(About(w).lblQuotaFrom->text() + About(w).lblQuotaTo->text(), "100199");
                 EXPECT_EQ(About(w).lblQuotaNow->text(), "(未発行)");
                 EXPECT_EQ(About(w).lblAnswer->text(), "---");
             })
@@ -101,8 +108,15 @@ TEST_F(AboutWindowTest, AStoppedCountCanBeStartedAgain)
     script.on("frmAbout")
         .inspect([](QWidget& w) {
             frmAbout& about = About(w);
-            // The stop is pressed as soon as the count lets the user in.
-            QTimer::singleShot(0, about.cmdDoCancel, &QPushButton::click);
+            // The stop is pressed as soon as the count lets the user in,
+            // while only the stop can be pressed.
+            QTimer::singleShot(0, about.cmdDoCancel, [&about] {
+                EXPECT_FALSE(about.cmdClose->isEnabled());
+                EXPECT_FALSE(about.cmdCancel->isEnabled());
+                EXPECT_TRUE(about.cmdDo->isHidden());
+                EXPECT_FALSE(about.cmdDoCancel->isHidden());
+                about.cmdDoCancel->click();
+            });
             about.cmdDo->click();
             EXPECT_EQ(about.lblAnswer->text(), "3 個");  // the first sample only
             EXPECT_FALSE(about.cmdDo->isHidden());

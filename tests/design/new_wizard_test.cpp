@@ -37,6 +37,7 @@ protected:
         frmNew* wizard = Forms::loaded<frmNew>();
         EXPECT_NE(wizard, nullptr);
         EXPECT_TRUE(wizard->isVisible());
+        test::ExpectControlsApart(*wizard);
         return *wizard;
     }
     // The survey a.kz loaded afresh, as after the program's start with it.

@@ -1,21 +1,28 @@
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <functional>
 
 #include "design/frm_auto_q.h"
 #include "design/frm_q_anum.h"
 #include "design/frm_question.h"
+#include "host/long_job.h"
 #include "model/answer_store.h"
 #include "model/limit_depths.h"
 #include "model/question_codes.h"
 #include "model/survey.h"
 #include "program_fixture.h"
 #include "runtime/cp932.h"
+#include "shell/frm_processing.h"
 #include "shell/shell_ui.h"
 #include "support/survey_fixture.h"
+#include "texts/choice_texts.h"
 #include "widgets/forms.h"
 #include "window_calls.h"
 #include "window_script.h"
@@ -137,8 +144,8 @@ TEST_F(QuestionEditorTest, ASecondOtherChoiceDeclinedKeepsBothAndAcceptedMovesTh
     editor.chkStatus[AttrOther]->click();
     EXPECT_NE(survey.Choices(0, 1).Attr & 1 << AttrOther, 0);
     EXPECT_NE(survey.Choices(0, 2).Attr & 1 << AttrOther, 0);
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].contains("Q0C1"));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("その他選択肢は通常１つの質問につき１つです。今まで(1)Q0C1"
+                                                     "がその他選択肢でしたが、交替しますか")});
 
     choose(editor, 0, 3);
     script.onMessage(vbYes);
@@ -175,11 +182,24 @@ TEST_F(QuestionEditorTest, ASymbolSetTooSmallForTheChoicesFallsBackToNumbers)
     }
 }
 
+TEST_F(QuestionEditorTest, The257thQuestionIsRefused)
+{
+    survey.QuestionCount = MaxQuestions;
+    BuildLayout();
+    frmQuestion& editor = open();
+    script.onMessage(vbOK);
+    editor.InsertQuestion->click();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("これ以上質問は作れません")});
+    EXPECT_EQ(script.messages()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(survey.QuestionCount, MaxQuestions);
+}
+
 TEST_F(QuestionEditorTest, TheOnlyQuestionIsNotDeleted)
 {
     survey.QuestionCount = 1;
     BuildLayout();
     frmQuestion& editor = open();
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("質問と選択肢の設定"));
     EXPECT_EQ(windowCalls.asked, QStringList({"unloadEntryWindow", "unloadTotal", "unloadQuestionList"}))
         << "the windows that show the structure go";
     editor.DeleteQuestion->click();
@@ -304,6 +324,14 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
         return answers;
     };
     const auto essayOnQ0C2 = [this] { survey.Choices(0, 2).Attr |= 1 << AttrEssay; };
+    // Question 2 chosen, the sample question answered, then `press`.
+    const auto onQuestion2 = [this](const std::function<void(frmQuestion&)>& press) {
+        return [this, press](frmQuestion& editor) {
+            editor.lstQno->setCurrentRow(2);
+            script.onMessage(vbOK);
+            press(editor);
+        };
+    };
     LimitEditorStandIn limitEditor;
     limitEditor.result[1] = LimitItem{3, MakeQC(0, 1)};
     const struct {
@@ -345,6 +373,8 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
              script.onMessage(vbOK);
              script.onMessage(vbOK);
              editor.DeleteChoice->click();
+             EXPECT_EQ(editor.lstCno->count(), 4) << "無回答, two choices, the end";
+             EXPECT_EQ(editor.lstCno->item(1)->text(), QStringLiteral("(1)Q0C2"));
          },
          {{2}, {1}, {3}},
          true},
@@ -374,6 +404,8 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
              script.onMessage(vbOK);
              script.onMessage(vbOK);
              editor.DeleteQuestion->click();
+             EXPECT_EQ(editor.lstQno->count(), 3) << "two questions, the end";
+             EXPECT_EQ(editor.QuesText[0]->text(), QStringLiteral("Q1")) << "the next question shown";
          },
          {{1}, {3}},
          true},
@@ -418,6 +450,7 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
                  .click("cmdClose");
              editor.cmdQAnum->click();
              EXPECT_EQ(editor.lblAnum->text(), QStringLiteral("1つまで"));
+             EXPECT_EQ(Forms::loaded<frmQAnum>(), nullptr);
          },
          {{2}, {3}, {3}},
          false},
@@ -425,11 +458,7 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
         {"condition given",
          [] {},
          {{0}, {1}, {3}},
-         [this](frmQuestion& editor) {
-             editor.lstQno->setCurrentRow(2);
-             script.onMessage(vbOK);
-             QTest::mouseClick(editor.lblQLimit, Qt::LeftButton);
-         },
+         onQuestion2([](frmQuestion& editor) { QTest::mouseClick(editor.lblQLimit, Qt::LeftButton); }),
          {{1}, {1}, {3}},
          false},
         {"lowered into a branch",
@@ -437,11 +466,7 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
              survey.QuestionLimit[1][1] = LimitItem{3, MakeQC(0, 1)};
          },
          {{0}, {0}, {3}},
-         [this](frmQuestion& editor) {
-             editor.lstQno->setCurrentRow(2);
-             script.onMessage(vbOK);
-             editor.cmdDirDown->click();
-         },
+         onQuestion2([](frmQuestion& editor) { editor.cmdDirDown->click(); }),
          {{1}, {0}, {3}},
          false},
         {"raised out of a branch",
@@ -450,11 +475,7 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
              survey.QuestionLimit[2][1] = LimitItem{3, MakeQC(1, 1)};
          },
          {{0}, {0}, {3}},
-         [this](frmQuestion& editor) {
-             editor.lstQno->setCurrentRow(2);
-             script.onMessage(vbOK);
-             editor.cmdDirUp->click();
-         },
+         onQuestion2([](frmQuestion& editor) { editor.cmdDirUp->click(); }),
          {{1}, {0}, {3}},
          false},
     };
@@ -481,6 +502,48 @@ TEST_F(QuestionEditorTest, EveryEditThatChangesTheAnswersMarksTheSamplesForTheFi
         EXPECT_EQ(survey.ParagraphStart[1] == MakeQC(1, 0), test.numbering) << "a line for each question";
         Forms::unload(editor);
     }
+}
+
+// A conversion stopped part-way leaves the samples as they were and the
+// editor open on the edited structure; Cancel then brings the structure at
+// opening back.
+TEST_F(QuestionEditorTest, AStoppedFinishGoesOnEditingTheEditedStructure)
+{
+    const LongJobPacing everyStep(0);
+    AddSample(1);
+    WriteQuestionAnswers(workspace, 0, 0, 1, {3}, {});
+    frmQuestion& editor = open();
+    choose(editor, 0, 1);
+    script.onMessage(vbOK);  // delete
+    script.onMessage(vbOK);  // the samples must be converted
+    editor.DeleteChoice->click();
+    script.onMessage(vbOK);  // "終了します。"
+    script.on("frmCollect")
+        .inspect([](QWidget&) {
+            QTimer::singleShot(0, [] {
+                if (auto* progress = Forms::loaded<frmProcessing>())
+                    progress->cmdStop->click();
+            });
+        })
+        .click("cmdOK");
+    script.onMessage(vbOK);  // "中止しますか？"
+    editor.cmdDo->click();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(script.messages().back().text, QStringLiteral("中止しますか？"));
+    EXPECT_FALSE(editor.finished());
+    EXPECT_FALSE(editor.isHidden());
+    EXPECT_FALSE(editor.Frame1->isHidden());
+    EXPECT_EQ(survey.Questions[0].ChoiceCount, 3) << "the edited structure";
+    EXPECT_FALSE(editor.lblChanged->isHidden());
+
+    script.onMessage(vbOK);
+    editor.cmdCancel->click();
+    EXPECT_EQ(survey.Questions[0].ChoiceCount, 4);
+    Integer count = 0;
+    QVector<Integer> codes;
+    QVector<QString> texts;
+    ReadQuestionAnswers(workspace, 0, 0, count, codes, texts);
+    EXPECT_EQ(codes.value(0), 3) << "the sample as it was";
 }
 
 TEST_F(QuestionEditorTest, ARefusedBulkInsertLeavesEveryChoiceAsItWas)
@@ -512,6 +575,12 @@ TEST_F(QuestionEditorTest, LoweringBesideADeeperQuestionJoinsItsBranchAndRaising
     EXPECT_EQ(survey.QuestionLimit[1][1].KindRank, 0);
     EXPECT_EQ(survey.QuestionLimit[1][0].KindRank, 0);
     EXPECT_EQ(editor.lblQLimit->text(), QStringLiteral("限定条件はありません"));
+    EXPECT_TRUE(editor.lstQno->item(1)->text().startsWith(QStringLiteral("Q2"))) << "the tree redrawn";
+
+    // Lowered before a deeper question, it joins that one's branch.
+    editor.cmdDirDown->click();
+    EXPECT_EQ(survey.QuestionLimit[1][1].Code, MakeQC(0, 1));
+    EXPECT_EQ(survey.QuestionLimit[1][0].KindRank, 1);
 }
 
 TEST_F(QuestionEditorTest, EscIsCancel)
@@ -673,6 +742,7 @@ TEST_F(QuestionEditorTest, ACodeTableCodesTheTextsAnsweredAndUntickingUncodesThe
         EXPECT_EQ(text(), test.coded);
         EXPECT_FALSE(editor.Frame1->isHidden());
         EXPECT_EQ(editor.cmdDo->text(), QStringLiteral("終了(&X)"));
+        EXPECT_TRUE(editor.cmdCancel->isEnabled());
 
         script.onMessage(test.changedFirst ? vbOK : vbYes);
         editor.chkStatus[AttrCoded]->click();
@@ -713,6 +783,8 @@ TEST_F(QuestionEditorTest, AnAttributeDeclinedAtTheSampleQuestionGoesBack)
     EXPECT_EQ(messages(), QStringList(3, AskSampleChange));
 
     editor.chkStatus[AttrOther]->click();
+    EXPECT_EQ(editor.lstCno->item(2)->text(), ChoiceLabel(survey, 1, 2, true, true)) << "the row shows the mark";
+    EXPECT_NE(editor.lstCno->item(2)->text(), QStringLiteral("(2)Q1C2"));
     editor.cmdAllMulti->click();
     EXPECT_EQ(messages().size(), 3);
     EXPECT_EQ(survey.Choices(1, 2).Attr, 1 << AttrOther | 1 << AttrMultiple);

@@ -55,6 +55,13 @@ TEST_F(QuestionListTest, TreeOfQuestionsAndTheSelectedOnesText)
     list.cmdClose->click();
     EXPECT_FALSE(list.isVisible());
     EXPECT_EQ(Forms::loaded<frmTable>(), &list);  // hidden, still loaded
+
+    // Closed by its menu it goes, and comes back where it was left.
+    list.setGeometry(70, 60, 500, 400);
+    list.mnuClose->trigger();
+    test::FlushEvents();
+    EXPECT_EQ(Forms::loaded<frmTable>(), nullptr);
+    EXPECT_EQ(Open().geometry(), QRect(70, 60, 500, 400));
 }
 
 TEST_F(QuestionListTest, TextsOfARangeOfQuestionsAreWrittenToAFile)

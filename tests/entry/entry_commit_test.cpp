@@ -1,5 +1,6 @@
 // Typing answers and committing them with each trigger, refused commits, and
 // the external process on the reached line.
+#include <QColorDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -30,6 +31,14 @@ protected:
         entry.cmdNextInput->click();
         EXPECT_EQ(SampleCount(samples), 1);
         return entry;
+    }
+    // The same, with the echo process run on the reply's `line`.
+    frmAddData& OpenWithEchoOnLine(size_t line)
+    {
+        SetProgramFolderForTest(QCoreApplication::applicationDirPath());
+        survey.ExternProcessName = QStringLiteral("kz_extern_echo");
+        survey.ParagraphExeDLL[line] = -1;
+        return OpenOnNewSample();
     }
 };
 
@@ -291,6 +300,50 @@ QColor ColourAt(frmAddData& entry, int position)
     return colour;
 }
 
+// Each colour item opens the colour dialog on its colour; the one chosen is
+// stored and the reply drawn in it, a cancelled dialog changes nothing. The
+// font chosen is the reply's and is stored too.
+TEST_F(EntryCommit, TheColoursAndTheFontChosenAreStoredAndTheReplyRedrawn)
+{
+    const QColor name(200, 0, 0);
+    const QColor back(0, 0, 120);
+    settings.ColourTable[ColourSlot::QuestionName] = RgbOf(QColor(1, 2, 3));
+    settings.ColourTable[ColourSlot::DisplayFlags] = ReplyShowNames;
+    StoredSample(1, 2);
+    frmAddData& entry = Open();
+    ASSERT_TRUE(entry.txtReply->text().startsWith(u'['));
+    const auto chooseColour = [this](const QColor& chosen, QColor* offered) {
+        script.on("CMDialog").inspect([chosen, offered](QWidget& w) {
+            auto& dialog = static_cast<QColorDialog&>(w);
+            *offered = dialog.currentColor();
+            dialog.setCurrentColor(chosen);
+            dialog.accept();
+        });
+    };
+    QColor offered;
+    chooseColour(name, &offered);
+    entry.mnuColor[4]->trigger();
+    EXPECT_EQ(offered, QColor(1, 2, 3));
+    EXPECT_EQ(settings.ColourTable[ColourSlot::QuestionName], RgbOf(name));
+    EXPECT_EQ(ColourAt(entry, 0), name);
+
+    script.on("CMDialog").inspect([](QWidget& w) { static_cast<QDialog&>(w).reject(); });
+    entry.mnuColor[0]->trigger();
+    EXPECT_EQ(settings.FontRecs[FontSlot::Reply].ForeColor, 0);
+
+    chooseColour(back, &offered);
+    entry.mnuColor[5]->trigger();
+    EXPECT_EQ(settings.FontRecs[FontSlot::Reply].BackColor, RgbOf(back));
+    EXPECT_EQ(entry.txtReply->palette().color(QPalette::Base), back);
+
+    ChooseFontSizeNext(script, 21);
+    entry.mnuFontChange->trigger();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(entry.txtReply->font().pointSize(), 21);
+    EXPECT_EQ(settings.FontRecs[FontSlot::Reply].Size, 21);
+    EXPECT_EQ(ColourAt(entry, 0), name) << "redrawn in the colours chosen";
+}
+
 TEST_F(EntryCommit, TypedTextTakesTheAnswerColourAndARefusedRewriteKeepsTheColours)
 {
     const QColor answer(10, 20, 30);
@@ -321,10 +374,7 @@ TEST_F(EntryCommit, TypedTextTakesTheAnswerColourAndARefusedRewriteKeepsTheColou
 
 TEST_F(EntryCommit, ReachingAnExternalProcessLineAddsTheProcessTextAndKeepsTheReplyChanged)
 {
-    SetProgramFolderForTest(QCoreApplication::applicationDirPath());
-    survey.ExternProcessName = QStringLiteral("kz_extern_echo");
-    survey.ParagraphExeDLL[1] = -1;
-    frmAddData& entry = OpenOnNewSample();
+    frmAddData& entry = OpenWithEchoOnLine(1);
     Type(entry, "2\r");
     EXPECT_EQ(Answers(0, 0), QVector<Integer>{2});
     // The echo tells the question reached (action 2) and the answers in it.
@@ -332,6 +382,14 @@ TEST_F(EntryCommit, ReachingAnExternalProcessLineAddsTheProcessTextAndKeepsTheRe
     EXPECT_TRUE(entry.txtReply->text().contains(QStringLiteral("|2|3|0|")));
     EXPECT_TRUE(entry.chkChanged->isChecked());
     EXPECT_EQ(entry.stbInput->text(), "変更あり");
+}
+
+TEST_F(EntryCommit, AProcessLineAfterTheLastQuestionCallsNothing)
+{
+    frmAddData& entry = OpenWithEchoOnLine(3);
+    Type(entry, "2\r1\r1\r");
+    EXPECT_EQ(Answers(0, 2), QVector<Integer>{1});
+    EXPECT_FALSE(entry.txtReply->text().contains(u'|')) << entry.txtReply->text().toStdString();
 }
 
 TEST_F(EntryCommit, AFailedExternalProcessIsToldAndNeverTyped)

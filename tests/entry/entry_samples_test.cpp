@@ -5,9 +5,11 @@
 #include <span>
 
 #include "document/document_routines.h"
+#include "document/menu_state.h"
 #include "entry_window_fixture.h"
 #include "host/settings.h"
 #include "model/sample_table.h"
+#include "reply/reply_rtf.h"
 
 namespace kz::test {
 namespace {
@@ -28,12 +30,17 @@ TEST_F(EntrySamples, OpensOnTheLastSample)
 {
     StoredSample(1, 1);
     StoredSample(2, 3);
+    ClearModified(document);
     frmAddData& entry = Open();
     EXPECT_EQ(entry.lblNowDno->text(), QStringLiteral("1"));
     EXPECT_EQ(entry.txtIDno->text(), QStringLiteral("2"));
     EXPECT_EQ(entry.lblMax->text(), QStringLiteral("/ 1"));
     EXPECT_TRUE(entry.txtReply->text().startsWith(QStringLiteral("3-")));
     EXPECT_FALSE(entry.chkChanged->isChecked());
+    // Looking through the samples changes nothing.
+    entry.lblDno->setCaption(QStringLiteral("0"));
+    entry.cmdClose->click();
+    EXPECT_FALSE(IsModified(document));
 }
 
 TEST_F(EntrySamples, AutoNewTakesTheNextFreeIDUntilTheRangeIsUsedUp)
@@ -61,9 +68,13 @@ TEST_F(EntrySamples, AutoNewTakesTheNextFreeIDUntilTheRangeIsUsedUp)
 TEST_F(EntrySamples, ACommandWrittenTwiceActsOnceUnlessEmptiedBetween)
 {
     frmAddData& entry = Open();
+    EXPECT_FALSE(entry.cmdDelete->isEnabled()) << "no sample yet";
+    EXPECT_FALSE(entry.txtReply->isEnabled());
     entry.lblDno->setCaption(QStringLiteral("AUTONEW"));
     entry.lblDno->setCaption(QStringLiteral("AUTONEW"));
     EXPECT_EQ(IDs(), QList<Long>{1});
+    EXPECT_TRUE(entry.cmdDelete->isEnabled());
+    EXPECT_TRUE(entry.txtReply->isEnabled());
     entry.lblDno->setCaption(QString());
     entry.lblDno->setCaption(QStringLiteral("AUTONEW"));
     EXPECT_EQ(IDs(), (QList<Long>{1, 2}));
@@ -262,6 +273,26 @@ TEST_F(EntrySamples, AnIDTypedIntoTheIDBoxShowsItsSample)
     EXPECT_EQ(script.messages()[0].text, QStringLiteral("指定のＩＤが見つかりません。"));
     EXPECT_EQ(script.messages()[1].text, QStringLiteral("探す番号は-2147483648から2147483647です。"));
     EXPECT_EQ(entry.txtIDno->text(), QStringLiteral("1"));
+
+    // Typed, a position or ID stands out until it is shown; Up and Down in
+    // the ID box show the next and the previous sample.
+    QApplication::setActiveWindow(&entry);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&entry));
+    for (QLineEdit* box : {entry.txtDno, entry.txtIDno}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QStringLiteral("01"));
+        EXPECT_TRUE(box->font().bold()) << box->objectName().toStdString();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_FALSE(box->font().bold()) << box->objectName().toStdString();
+        EXPECT_EQ(box->text(), QStringLiteral("1")) << "shown as the number it is";
+    }
+    EXPECT_EQ(entry.lblNowDno->text(), QStringLiteral("0"));
+    QTest::keyClick(entry.txtIDno, Qt::Key_Up);
+    EXPECT_EQ(entry.txtIDno->text(), QStringLiteral("5"));
+    QTest::keyClick(entry.txtIDno, Qt::Key_Down);
+    EXPECT_EQ(entry.txtIDno->text(), QStringLiteral("1"));
 }
 
 TEST_F(EntrySamples, ChangingAnIDMovesTheSampleAndRefusesBadValues)
@@ -295,6 +326,87 @@ TEST_F(EntrySamples, ChangingAnIDMovesTheSampleAndRefusesBadValues)
     EXPECT_EQ(entry.lblNowDno->text(), QStringLiteral("0"));
     EXPECT_EQ(entry.txtIDno->text(), QStringLiteral("1"));
     EXPECT_EQ(Answers(0, 0), QVector<Integer>{2});
+}
+
+// Deleting asks first, then shows the sample before the deleted one (the
+// first stays first); with none left, nothing can be shown or deleted.
+TEST_F(EntrySamples, DeletingAsksAndThenShowsTheSampleBefore)
+{
+    for (Long id = 1; id <= 3; ++id)
+        StoredSample(id, static_cast<Integer>(id));
+    samples.NextIDCursor = 3;
+    frmAddData& entry = Open();
+    ClearModified(document);
+    script.onMessage(vbCancel);
+    entry.cmdDelete->click();
+    EXPECT_EQ(IDs(), (QList<Long>{1, 2, 3}));
+    EXPECT_FALSE(IsModified(document));
+
+    const struct {
+        const char* shown;
+        QList<Long> left;
+        const char* then;  // the position shown after
+        const char* max;
+    } steps[] = {{"2", {1, 2}, "1", "/ 1"}, {"0", {2}, "0", "/ 0"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shown);
+        entry.lblDno->setCaption(QString::fromLatin1(step.shown));
+        script.onMessage(vbOK);
+        entry.cmdDelete->click();
+        EXPECT_EQ(script.messages().back().text, QStringLiteral("サンプル%1を消去します").arg(step.shown));
+        EXPECT_EQ(script.messages().back().icon, QMessageBox::Warning);
+        EXPECT_EQ(IDs(), step.left);
+        EXPECT_EQ(entry.lblNowDno->text(), QString::fromLatin1(step.then));
+        EXPECT_EQ(entry.txtIDno->text(), QString::number(step.left[QString::fromLatin1(step.then).toInt()]));
+        EXPECT_EQ(entry.lblMax->text(), QString::fromLatin1(step.max));
+        EXPECT_EQ(entry.scrDno->maximum(), step.left.size() - 1);
+        EXPECT_TRUE(IsModified(document));
+        EXPECT_EQ(entry.focusWidget(), entry.cmdNextInput);
+    }
+    EXPECT_EQ(samples.NextIDCursor, 2) << "the cursor follows the IDs left";
+    EXPECT_EQ(entry.txtReply->text(), QStringLiteral("2-\r\n0-\r\n0-\r\n"));
+
+    script.onMessage(vbOK);
+    entry.cmdDelete->click();
+    EXPECT_TRUE(IDs().isEmpty());
+    for (QWidget* control : {static_cast<QWidget*>(entry.txtDno), static_cast<QWidget*>(entry.txtIDno),
+                             static_cast<QWidget*>(entry.cmdDelete), static_cast<QWidget*>(entry.txtReply),
+                             static_cast<QWidget*>(entry.scrDno)})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+}
+
+// The display marks come from the settings and go back to them as they are
+// toggled; the ID question on adding comes from the questionnaire's
+// options and goes back when the window closes.
+TEST_F(EntrySamples, TheMarksAndTheIDQuestionComeFromTheSettingsAndGoBack)
+{
+    StoredSample(1, 2);
+    settings.ColourTable[ColourSlot::DisplayFlags] = ReplyShowNames;
+    survey.CheckOptions = 16 | 4;
+    frmAddData& entry = Open();
+    EXPECT_TRUE(entry.mnuQDisp->isChecked());
+    EXPECT_FALSE(entry.mnuShowReturn->isChecked());
+    EXPECT_TRUE(entry.chkInputID->isChecked());
+    const QString withNames = entry.txtReply->text();
+    EXPECT_TRUE(withNames.contains(u'['));
+
+    entry.mnuShowReturn->trigger();
+    EXPECT_EQ(settings.ColourTable[ColourSlot::DisplayFlags], ReplyShowNames | ReplyShowReturns);
+    EXPECT_TRUE(entry.txtReply->text().contains(QStringLiteral("¶")));
+    entry.mnuQDisp->trigger();
+    entry.mnuShowReturn->trigger();
+    EXPECT_EQ(settings.ColourTable[ColourSlot::DisplayFlags], 0);
+    EXPECT_EQ(entry.txtReply->text(), QStringLiteral("2-\r\n0-\r\n0-\r\n"));
+
+    entry.chkInputID->setChecked(false);
+    entry.cmdClose->click();
+    EXPECT_EQ(survey.CheckOptions, 4);
+    frmAddData& again = Open();
+    EXPECT_FALSE(again.mnuQDisp->isChecked());
+    EXPECT_FALSE(again.chkInputID->isChecked());
+    again.chkInputID->setChecked(true);
+    again.cmdClose->click();
+    EXPECT_EQ(survey.CheckOptions, 16 | 4);
 }
 
 TEST_F(EntrySamples, TheSaveReminderOffersToSaveAfterTheInterval)

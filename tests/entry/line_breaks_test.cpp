@@ -69,13 +69,25 @@ TEST_F(LineBreaksTest, TheTestCallRunsTheProcessOnlyAfterTheWarning)
     lineBreaks.cmdTest->click();
     ASSERT_EQ(script.messages().size(), 3);
     EXPECT_TRUE(script.messages()[0].text.startsWith("このテストはKelvorzunを強制終了させ"));
-    EXPECT_TRUE(script.messages()[2].text.contains("|0|"));  // the test call's action code
+    // The test call: action 0, the three questions, no answer given.
+    EXPECT_TRUE(script.messages()[2].text.contains("|0|3|0|")) << script.messages()[2].text.toStdString();
 }
 
 TEST_F(LineBreaksTest, ClosingByTheFrameKeepsTheEditsToo)
 {
     ClearModified(document);
-    script.on("frmParagraph").select("lstLLocate", 2).click("cmdRemove").closeFrame();
+    // The second line's process flag set and taken back, the line removed.
+    script.on("frmParagraph")
+        .select("lstLLocate", 2)
+        .click("chkExeDLL")
+        .inspect([this](QWidget& w) {
+            EXPECT_EQ(survey.ParagraphExeDLL[1], -1);
+            EXPECT_TRUE(Window(w).chkExeDLL->isChecked());
+        })
+        .click("chkExeDLL")
+        .inspect([this](QWidget&) { EXPECT_EQ(survey.ParagraphExeDLL[1], 0); })
+        .click("cmdRemove")
+        .closeFrame();
     windows.showParagraph();
     EXPECT_EQ(survey.ParagraphStart[1], MakeQC(2, 0));
     EXPECT_TRUE(IsModified(document));

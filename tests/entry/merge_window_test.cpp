@@ -13,6 +13,7 @@
 #include "model/sample_table.h"
 #include "runtime/cp932.h"
 #include "support/listed_rows.h"
+#include "widgets/beep.h"
 
 namespace kz::test {
 namespace {
@@ -118,6 +119,18 @@ TEST_F(MergeWindowTest, TheImportWindowStaysInFrontOfTheEntryWindowItOpens)
         Forms::unload(merge);
         FlushEvents();
     }
+
+    // While it is open, the entry window does not close.
+    frmMerge& merge = StartImport("CSV", "区切り形式", WriteFile("input.csv", "1,1\r\n"));
+    const int beeps = widgets::BeepCount();
+    script.onMessage(vbOK);
+    Forms::loaded<frmAddData>()->cmdClose->click();
+    ASSERT_EQ(script.messages().size(), 1);
+    EXPECT_EQ(script.messages()[0].text,
+              merge.windowTitle() + QStringLiteral("ウィンドウが開いているうちはこのウィンドウは閉じられません"));
+    EXPECT_EQ(widgets::BeepCount(), beeps + 1);
+    ASSERT_NE(Forms::loaded<frmAddData>(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&merge)) << "the import window brought forward";
 }
 
 TEST_F(MergeWindowTest, ARefusedRecordWaitsForItsCorrectionAndIsReadAgainWithoutTrippingOverItself)
@@ -355,6 +368,7 @@ TEST_F(MergeWindowTest, ThePreviewShowsTheFirstTenThousandBytes)
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->windowTitle(), "ファイルの中身");
     EXPECT_EQ(preview->txtPreview->toPlainText(), QString(10'000, u'7'));
+    EXPECT_TRUE(preview->txtPreview->isReadOnly());
 }
 
 TEST_F(MergeWindowTest, ADeviceIsNoFileToImport)

@@ -39,6 +39,16 @@ TEST_F(SampleViewTest, ShowsTheEntryWindowsSampleAndFollowsIt)
     entry.lblDno->setCaption(QStringLiteral("0"));
     EXPECT_EQ(View().lblIDno->text(), "1");
     EXPECT_EQ(View().txtAnswer->toPlainText(), Shown(0, 0, false));
+    EXPECT_EQ(View().lblFromQ->text(), "Q1 1質問から");
+
+    // Closed, it comes back where it was left.
+    View().move(60, 50);
+    const QRect left = View().geometry();
+    View().cmdCLose->click();
+    FlushEvents();
+    EXPECT_EQ(Forms::loaded<frmAnswer>(), nullptr);
+    entry.mnuAnswer->trigger();
+    EXPECT_EQ(View().geometry(), left);
 }
 
 TEST_F(SampleViewTest, QuestionsShownFromAChosenOneAndWithTheirTexts)

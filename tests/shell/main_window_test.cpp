@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -31,15 +33,20 @@ protected:
         calls.asked.clear();
     }
 
-    void Drop(frmMain& main, const QList<QUrl>& urls)
+    // Whether the window took the drag when it entered, and so the drop.
+    bool Drop(frmMain& main, const QList<QUrl>& urls)
     {
         QMimeData data;
         data.setUrls(urls);
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
         QCoreApplication::sendEvent(&main, &enter);
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.ignore();
         QCoreApplication::sendEvent(&main, &drop);
         test::FlushEvents();
+        EXPECT_EQ(drop.isAccepted(), enter.isAccepted()) << "the drop taken as the drag was";
+        return enter.isAccepted();
     }
 
     test::WindowCalls calls;
@@ -145,6 +152,28 @@ TEST_F(MainWindowMenusTest, ItemsThatOpenOtherWindowsAskTheWindowServicesForThem
     EXPECT_EQ(Forms::openForms(), QList<widgets::KzForm*>{&main});
 }
 
+// The menus stay hidden until their button pops them up; their shortcuts
+// work meanwhile.
+TEST_F(MainWindowMenusTest, EachButtonPopsUpItsMenuAndTheShortcutsWorkWithTheMenusClosed)
+{
+    frmMain& main = Start();
+    LockAt(0);
+    for (const auto& [button, menu] :
+         {std::pair{main.cmdFile, main.mnuFile}, std::pair{main.cmdQuestion, main.mnuQuestion},
+          std::pair{main.cmdOthers, main.mnuOthers}}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        ASSERT_FALSE(menu->isVisible());
+        button->click();
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+    }
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    calls.asked.clear();
+    QTest::keyClick(&main, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(calls.asked, QStringList{"showQuestionList"});
+}
+
 TEST_F(MainWindowMenusTest, SavingSelectedSamplesExplainsTheRoadAroundTheRequestWindowsSecondPage)
 {
     frmMain& main = Start();
@@ -187,9 +216,11 @@ TEST_F(MainWindowMenusTest, RecentFileIsOpenedFromACopyOfItsPath)
 TEST_F(MainWindowMenusTest, ResettingWindowsAndFontsAlsoEmptiesTheRecentFileItems)
 {
     frmMain& main = Start();
+    EXPECT_FALSE(main.mnuFileMRUSpace->isVisible()) << "no recent file, no separator";
     settings.MRUFiles = {WriteSurvey("a.kz", "A"), WriteSurvey("b.kz", "B")};
     RecentFilesMenu(settings, {});
     ASSERT_TRUE(main.mnuFileMRU[0]->isVisible());
+    EXPECT_TRUE(main.mnuFileMRUSpace->isVisible());
 
     script.onMessage(vbCancel);
     Item(main, "mnuInfoFormReset")->trigger();
@@ -209,8 +240,9 @@ TEST_F(MainWindowMenusTest, OnlyTheFirstDroppedLocalFileIsOpened)
     const QString first = WriteSurvey("first.kz", "最初");
     const QString second = WriteSurvey("second.kz", "二番目");
     frmMain& main = Start();
-    Drop(main, {QUrl("https://example.com/web.kz"), QUrl::fromLocalFile(data_.path()), QUrl::fromLocalFile(first),
-                QUrl::fromLocalFile(second), QUrl::fromLocalFile(dataPath("third.kz"))});
+    EXPECT_TRUE(
+        Drop(main, {QUrl("https://example.com/web.kz"), QUrl::fromLocalFile(data_.path()), QUrl::fromLocalFile(first),
+                    QUrl::fromLocalFile(second), QUrl::fromLocalFile(dataPath("third.kz"))}));
     EXPECT_EQ(survey.Title, "最初");
     EXPECT_EQ(document.CurrentFilePath, first);
 }
@@ -219,10 +251,10 @@ TEST_F(MainWindowMenusTest, DropsOfNoLocalFileOrDuringALongJobAreIgnored)
 {
     const QString path = WriteSurvey("dropped.kz");
     frmMain& main = Start();
-    Drop(main, {QUrl("https://example.com/web.kz")});
+    EXPECT_FALSE(Drop(main, {QUrl("https://example.com/web.kz")}));
     EXPECT_EQ(survey.Title, "新規アンケート");
     Forms::setLongJobRunning(true);
-    Drop(main, {QUrl::fromLocalFile(path)});
+    EXPECT_FALSE(Drop(main, {QUrl::fromLocalFile(path)}));
     Forms::setLongJobRunning(false);
     EXPECT_EQ(survey.Title, "新規アンケート");
     EXPECT_TRUE(script.messages().isEmpty());

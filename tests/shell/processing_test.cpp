@@ -52,6 +52,7 @@ TEST_F(ProcessingTest, BarGrowsInTheColourOfEachPieceAndShrinksToBlack)
     EXPECT_EQ(window().windowTitle(), "読み込み");
     EXPECT_EQ(window().lblInfomation->text(), "info");
     EXPECT_TRUE(window().isVisible());
+    test::ExpectControlsApart(window());
     EXPECT_TRUE(SetProcessingProgress("3/10", 0.3f));
     EXPECT_EQ(window().lblProcessing->text(), "3/10");
     EXPECT_TRUE(SetProcessingProgress("6/10", 0.6f));

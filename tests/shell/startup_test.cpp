@@ -234,6 +234,7 @@ TEST_F(StartupTest, TitleWindowComesBackAsTheVersionWindow)
     EXPECT_TRUE(title->isVisible());
     EXPECT_TRUE(title->cmdClose->isVisible());
     EXPECT_TRUE(title->lblVersion->isVisible());
+    test::ExpectControlsApart(*title);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^バージョン \\d+\\.\\d+\\.\\d+$"))
                     .match(title->lblVersion->text())
                     .hasMatch())

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -54,19 +55,32 @@ TEST_F(WindowRecordsTest, PlacementStartingBeyondTheScreenOrEmptyIsIgnored)
     const QRect area = screen().geometry();
     QWidget form;
     form.setGeometry(10, 20, 300, 200);
-    for (const QRect& stored :
-         {QRect(area.right() + 1, 0, 300, 200), QRect(0, area.bottom() + 1, 300, 200), QRect(5, 5, 0, 200)}) {
+    for (const QRect& stored : {QRect(area.right() + 1, 0, 300, 200), QRect(0, area.bottom() + 1, 300, 200),
+                                QRect(5, 5, 0, 200), QRect(5, 5, 300, 0)}) {
         storePixels(stored);
         EXPECT_EQ(restored(form), QRect(10, 20, 300, 200));
     }
 }
 
+// Fixed by its size, by its layout or by its frame.
 TEST_F(WindowRecordsTest, FixedSizeWindowTakesThePositionOnly)
 {
-    QWidget dialog;
-    dialog.setFixedSize(250, 150);
     storePixels(QRect(40, 30, 600, 400));
-    EXPECT_EQ(restored(dialog), QRect(40, 30, 250, 150));
+    QWidget bySize;
+    bySize.setFixedSize(250, 150);
+    EXPECT_EQ(restored(bySize), QRect(40, 30, 250, 150));
+    QWidget byLayout;
+    auto* layout = new QVBoxLayout(&byLayout);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* content = new QWidget;
+    content->setFixedSize(250, 150);
+    layout->addWidget(content);
+    byLayout.adjustSize();
+    const QSize designed = byLayout.size();
+    EXPECT_EQ(restored(byLayout), QRect(QPoint(40, 30), designed));
+    QWidget byFrame(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    byFrame.resize(250, 150);
+    EXPECT_EQ(restored(byFrame), QRect(40, 30, 250, 150));
 }
 
 TEST_F(WindowRecordsTest, WindowIsKeptOnTheScreen)

@@ -398,6 +398,7 @@ TEST_F(ChartWindowTest, SheetCopiesItsSelectionAsTabbedLines)
 
     sheet->mnuAll->trigger();
     EXPECT_EQ(sheet->Grid->row(), 1);
+    EXPECT_EQ(sheet->Grid->col(), 0);
     EXPECT_EQ(sheet->Grid->rowSel(), sheet->Grid->rows() - 1);
     EXPECT_EQ(sheet->Grid->colSel(), sheet->Grid->cols() - 1);
 }

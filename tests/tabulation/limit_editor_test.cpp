@@ -93,5 +93,41 @@ TEST_F(GivenConditionTest, RangesRunUpwardsAndStayWhole)
     EXPECT_EQ(cond[1].Code, MakeQC(1, 3));
 }
 
+// On the stored limits each row written, deleted or cleared shows at once
+// in the list of stored limits, and the limit keeps what is left.
+TEST_F(GivenConditionTest, RowsDeletedOrClearedLeaveTheStoredLimitsListUpToDate)
+{
+    const auto storedText = [](QWidget& w) { return Editor(w).lstPreLimit->item(2)->text(); };
+    script.on("frmLimit")
+        .inspect([](QWidget& w) { Editor(w).lstPreEdit->setCurrentRow(2); })
+        .inspect(Choose(1, 1))
+        .click("cmdWrite(1)")
+        .inspect([&](QWidget& w) {
+            EXPECT_EQ(Lines(Editor(w).lstLimit),
+                      (QStringList{"限定条件その2↓", "性別(2)女性", "　又は飲み物(1)コーヒー", "↑以上"}));
+            EXPECT_EQ(storedText(w), "性別(2)女性又は飲み物(1)コーヒー");
+        })
+        .select("lstLimit", 0)
+        .inspect([](QWidget& w) {
+            EXPECT_EQ(Editor(w).lstQno->currentRow(), 1) << "the heading names no question";
+            EXPECT_EQ(Editor(w).lstCno->currentRow(), 1);
+        })
+        .select("lstLimit", 2)
+        .click("cmdDelete")
+        .inspect([&](QWidget& w) {
+            EXPECT_EQ(Lines(Editor(w).lstLimit), (QStringList{"限定条件その2↓", "性別(2)女性", "↑以上"}));
+            EXPECT_EQ(storedText(w), "性別(2)女性");
+        })
+        .click("cmdClear")
+        .inspect([&](QWidget& w) {
+            EXPECT_EQ(Lines(Editor(w).lstLimit), (QStringList{"限定条件その2↓", "↑以上"}));
+            EXPECT_EQ(storedText(w), "限定条件はありません");
+        })
+        .click("cmdClose");
+    EditStoredLimits();
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(survey.LimitTable[2][1].KindRank, 0);
+}
+
 }  // namespace
 }  // namespace kz

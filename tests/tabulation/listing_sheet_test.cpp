@@ -4,18 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "entry/frm_answer.h"
+#include "entry/frm_merge.h"
 #include "entry/frm_search.h"
+#include "files/data_file_load.h"
+#include "files/file_header.h"
 #include "host/settings.h"
 #include "model/answer_store.h"
 #include "model/sample_table.h"
 #include "program/program_windows.h"
 #include "program_fixture.h"
 #include "shell/shell_ui.h"
+#include "tabulation/free_text_listing.h"
 #include "tabulation/frm_grid_base.h"
 #include "tabulation/frm_total.h"
+#include "tabulation/frm_word.h"
 #include "tabulation/listing_fixture.h"
 #include "tabulation/request_columns.h"
 #include "texts/condition_texts.h"
@@ -67,6 +75,17 @@ TEST_F(ListingSheetTest, ListingTallyAndSearchesStandSideBySide)
     EXPECT_EQ(Row(sheet, sheet.Grid->rows() - 1), "のべ5人|平均 |100");
     EXPECT_EQ(sheet.EssayDnoCount(), 5);
     EXPECT_FALSE(sheet.cmdNext->isEnabled());
+    // A listed row shows its sample; the footer is no sample.
+    sheet.Grid->setCol(0);
+    sheet.Grid->setRow(sheet.Grid->rows() - 1);
+    EXPECT_EQ(Forms::loaded<frmAnswer>(), nullptr);
+    sheet.Grid->setRow(4);
+    ASSERT_NE(Forms::loaded<frmAnswer>(), nullptr);
+    EXPECT_EQ(Forms::loaded<frmAnswer>()->lblIDno->text(), "10");
+    // A listing has no counts to show as percentages or to sort.
+    for (QAction* item : {sheet.mnuPercent[0], sheet.mnuPercent[2], sheet.mnuSort, sheet.mnuGoEssay})
+        EXPECT_FALSE(item->isVisible()) << item->objectName().toStdString();
+    EXPECT_TRUE(sheet.mnuEssayTotal->isVisible());
 
     sheet.mnuEssayTotal->trigger();
     EXPECT_EQ(sheet.Grid->cols(), 6);
@@ -92,6 +111,60 @@ TEST_F(ListingSheetTest, ListingTallyAndSearchesStandSideBySide)
     sheet.mnuSearchNumber->trigger();
     EXPECT_EQ(sheet.Grid->textMatrix(3, 9), "500");
     EXPECT_TRUE(script.finished());
+
+    // One sample is listed too.
+    samples.Samples.resize(1);
+    frmGridBase& one = DoTotal(ListingOption(AnyChoice, 1));
+    EXPECT_EQ(Row(one, 4), "10|良い|速い");
+    EXPECT_EQ(Row(one, one.Grid->rows() - 1).section(u'|', 0, 0), "のべ2人");
+}
+
+// The words to search for are kept, edited line by line (a line clicked is
+// shown to edit, Enter opens the next one, 16 at most) and handed back
+// without the empty lines; Cancel keeps them as they were.
+TEST_F(ListingSheetTest, TheSearchWordsAreEditedLineByLine)
+{
+    const auto lines = [](QWidget& w) {
+        QStringList texts;
+        for (int i = 0; i < static_cast<frmWord&>(w).lstWord->count(); ++i)
+            texts << static_cast<frmWord&>(w).lstWord->item(i)->text();
+        return texts;
+    };
+    QStringList words = {"本店", "遅い"};
+    script.on("frmWord")
+        .inspect([&](QWidget& w) {
+            auto& box = static_cast<frmWord&>(w);
+            EXPECT_EQ(lines(w), words);
+            EXPECT_EQ(box.lstWord->currentRow(), 0);
+            EXPECT_EQ(box.txtWord->text(), "本店");
+            QTest::mouseClick(box.lstWord->viewport(), Qt::LeftButton, {},
+                              box.lstWord->visualItemRect(box.lstWord->item(1)).center());
+            EXPECT_EQ(box.txtWord->text(), "遅い");
+        })
+        .click("cmdDel")
+        .inspect([&](QWidget& w) {
+            EXPECT_EQ(lines(w), QStringList{"本店"});
+            EXPECT_TRUE(static_cast<frmWord&>(w).txtWord->text().isEmpty());
+        })
+        .typeKeys("txtWord", "\r")
+        .paste("txtWord", "駅")
+        .click("cmdDo");
+    EXPECT_TRUE(AskSearchWords(words));
+    EXPECT_EQ(words, (QStringList{"本店", "駅"}));
+
+    script.on("frmWord").click("cmdAllDel").typeKeys("txtWord", "a").inspect([&](QWidget& w) {
+        for (int i = 0; i < 20; ++i)
+            static_cast<frmWord&>(w).cmdAdd->click();
+        EXPECT_EQ(lines(w).size(), 16);
+        EXPECT_EQ(lines(w).first(), "a");
+        static_cast<frmWord&>(w).cmdDo->click();
+    });
+    EXPECT_TRUE(AskSearchWords(words));
+    EXPECT_EQ(words, QStringList{"a"});
+
+    script.on("frmWord").typeKeys("txtWord", "b").click("cmdCancel");
+    EXPECT_FALSE(AskSearchWords(words));
+    EXPECT_EQ(words, QStringList{"a"});
 }
 
 // 5000 samples of two listed answers each: cut after the sample at position 4996.
@@ -110,6 +183,23 @@ TEST_F(ListingSheetTest, ACutListingShowsItsRowsBeforeItsMessage)
     });
     sheet.DoTotal(ListingOption(AnyChoice, 5));
     EXPECT_TRUE(script.messages().value(0).text.startsWith(QStringLiteral("人数が多くて4996番まで")));
+    ASSERT_TRUE(sheet.cmdNext->isEnabled());
+
+    // A request run afresh starts from the first sample again.
+    script.onMessage(vbOK);
+    sheet.DoTotal(ListingOption(AnyChoice, 5));
+    EXPECT_EQ(Row(sheet, ListingFirstRow).section(u'|', 0, 0), "1");
+    EXPECT_EQ(script.messages().size(), 2);
+
+    // The continuation offers the next sample and lists the rest.
+    script.on("frmInput")
+        .inspect([](QWidget& w) { EXPECT_EQ(w.findChild<QLineEdit*>("txtInput")->text(), "4997"); })
+        .click("cmdOK");
+    sheet.cmdNext->click();
+    EXPECT_EQ(Row(sheet, ListingFirstRow).section(u'|', 0, 0), "4998");
+    EXPECT_EQ(Row(sheet, sheet.Grid->rows() - 1).section(u'|', 0, 0), "のべ6人");
+    EXPECT_FALSE(sheet.cmdNext->isEnabled());
+    EXPECT_TRUE(script.finished());
 }
 
 TEST_F(ListingSheetTest, AListingPageReopensWithItsReferencedQuestions)
@@ -176,6 +266,11 @@ TEST_F(ListingSheetTest, GoingFromACountListsItsRespondentsAndOtherCellsBeep)
     EXPECT_EQ(Row(*listing, 4), "10|良い|速い");
     EXPECT_EQ(Row(*listing, 5), "40|良い|");
     EXPECT_EQ(Row(*listing, 7), "のべ3人|平均 |0");
+    // From a listing there is no count to go from.
+    const qsizetype forms = Forms::openForms().size();
+    listing->mnuGoEssay->trigger();
+    EXPECT_EQ(widgets::BeepCount(), beeps + 2);
+    EXPECT_EQ(Forms::openForms().size(), forms);
 }
 
 TEST_F(ListingSheetTest, GoingFromACountStatesTheListingInTheTabulationWindow)
@@ -275,6 +370,42 @@ TEST_F(ListingSheetTest, ListingColumnWidthsComeFromAndGoBackToTheSettings)
     }
 }
 
+// The listed samples are written in the format chosen: a data file of
+// them, or the export window on the sheet; nothing when the choice is
+// cancelled.
+TEST_F(ListingSheetTest, TheListedSamplesAreWrittenInTheFormatChosen)
+{
+    class ChosenFile : public ShellUi {
+    public:
+        QString fileDialog(const QString&, const QString&, bool) override { return chosen; }
+        QString chosen;
+    } chooser;
+    QTemporaryDir folder;
+    chooser.chosen = folder.filePath(QStringLiteral("listed.kz"));
+    frmGridBase& sheet = DoTotal(ListingOption(test::Good, 5));
+    script.on("frmAsk").click("cmdCancel");
+    sheet.mnuOutput->trigger();
+    EXPECT_FALSE(QFile::exists(chooser.chosen));
+    EXPECT_EQ(Forms::loaded<frmMerge>(), nullptr);
+
+    script.on("frmAsk").click("cmdFunc1");
+    sheet.mnuOutput->trigger();
+    Workspace written;
+    Settings computer;
+    QString path = chooser.chosen;
+    ASSERT_NE(LoadDataFile(written, computer, path, OpenQuestionnaire), NothingLoaded);
+    const std::span<const Long> ids = written.samples.Samples.ids();
+    EXPECT_EQ(std::vector<Long>(ids.begin(), ids.end()), (std::vector<Long>{10, 40, 50}));
+
+    script.on("frmAsk").click("cmdFunc2");
+    sheet.mnuOutput->trigger();
+    auto* exporter = Forms::loaded<frmMerge>();
+    ASSERT_NE(exporter, nullptr);
+    EXPECT_TRUE(exporter->isVisible());
+    EXPECT_EQ(exporter->ParentGrid, &sheet);
+    EXPECT_TRUE(script.finished());
+}
+
 TEST_F(ListingSheetTest, TheAnswerWindowOpenedLaterWorksOnTheSheetActivatedLast)
 {
     frmGridBase& sheet = DoTotal(ListingOption(test::Good, 5));
@@ -314,20 +445,48 @@ TEST_F(ListingSheetTest, AListingRunAgainAsACountTakesNoAnswers)
     EXPECT_TRUE(script.finished()) << "no warning, no options box";
 }
 
+// Another question's answers copied to the listed samples, their choice
+// numbers shifted by the number typed.
+TEST_F(ListingSheetTest, CopiedAnswersAreShiftedByTheNumberTyped)
+{
+    frmGridBase& sheet = DoTotal(ListingOption(test::Good, 5));
+    sheet.mnuSearch->trigger();
+    auto* search = Forms::loaded<frmSearch>();
+    ASSERT_TRUE(search && search->cmdAdd[1]->isEnabled());
+    search->cmbAddQno->setCurrentIndex(Sex);
+    search->txtAlpha->setFocus();
+    search->txtAlpha->clear();
+    QTest::keyClicks(search->txtAlpha, QStringLiteral("1"));
+    EXPECT_TRUE(search->optCopyCno->isChecked()) << "typing the shift chooses the copy";
+    script.onMessage(vbOK);
+    script.on("frmCollect").click("cmdOK");
+    search->cmdAdd[1]->click();
+    EXPECT_TRUE(script.finished());
+    for (const Long id : {10, 40, 50}) {
+        Integer n = 0;
+        QVector<Integer> codes;
+        PopQuestionAnswers(workspace, FindSamplePos(samples.Samples, id), test::Opinion, n, codes);
+        codes.resize(n);
+        EXPECT_TRUE(codes.contains(id == 40 ? 3 : 2)) << id << ": 性別 " << (id == 40 ? 2 : 1) << " + 1";
+    }
+}
+
 TEST_F(ListingSheetTest, AddingAnswersReachesTheListedSamplesOnlyWhileTheirSheetIsOpen)
 {
-    // From the entry window before any listing: nothing to add to.
+    // From the entry window before any listing: nothing to add to, until a
+    // listing sheet is activated.
     windows().showAddAnswers();
     auto* search = Forms::loaded<frmSearch>();
     ASSERT_TRUE(search);
     EXPECT_FALSE(search->cmdAdd[0]->isEnabled());
     EXPECT_FALSE(search->cmdAdd[1]->isEnabled());
-    Forms::unload(*search);
+    EXPECT_EQ(search->cmbQno->currentIndex(), 0);
+    EXPECT_EQ(search->cmbAddQno->currentIndex(), 0);
 
     frmGridBase& sheet = DoTotal(ListingOption(test::Good, 5));
-    sheet.mnuSearch->trigger();
-    search = Forms::loaded<frmSearch>();
-    ASSERT_TRUE(search);
+    QApplication::setActiveWindow(&sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    EXPECT_TRUE(search->cmdAdd[0]->isEnabled());
     ASSERT_TRUE(search->cmdAdd[1]->isEnabled());
     search->cmbQno->setCurrentIndex(Sex);
     search->cmbCno->setCurrentIndex(2);
@@ -335,6 +494,7 @@ TEST_F(ListingSheetTest, AddingAnswersReachesTheListedSamplesOnlyWhileTheirSheet
     script.on("frmCollect").click("cmdOK");
     search->cmdAdd[1]->click();
     EXPECT_TRUE(script.finished());
+    EXPECT_EQ(Forms::loaded<frmSearch>(), nullptr) << "done, the window goes";
     for (Long id : {10, 20, 30, 40, 50}) {
         Integer n = 0;
         QVector<Integer> codes;

@@ -148,6 +148,9 @@ TEST_F(RequestWindowTest, NewSheetsAndUpdatesAndAClosedSheetIsNeverDriven)
     w.DoTotal(1);
     EXPECT_EQ(Sheets().size(), 2);
     EXPECT_EQ(driven(), Sheets()[1]);
+    w.cmdTotal[1]->click();
+    EXPECT_EQ(Sheets().size(), 3) << "新規作成 makes a sheet of its own";
+    EXPECT_EQ(driven(), Sheets()[2]);
 }
 
 TEST_F(RequestWindowTest, CrossesByAQuestionAndByTheStoredLimits)
@@ -217,7 +220,15 @@ TEST_F(RequestWindowTest, AddChangeAndDeleteIndividualConditions)
     EXPECT_EQ(Sent().CrossMode, 2);
     EXPECT_EQ(Sent().LimitCount, 4);
 
-    // Double-clicking the end line edits nothing (no editor is expected).
+    // Double-clicking a condition edits it; the end line edits nothing (no
+    // editor is expected).
+    const QString first = Lines()[0];
+    w.lstLimit->setCurrentRow(0);
+    ExpectLimitEditorWriting(Orders, 1);
+    emit w.lstLimit->itemDoubleClicked(w.lstLimit->item(0));
+    EXPECT_TRUE(script.finished());
+    EXPECT_NE(Lines()[0], first);
+    EXPECT_TRUE(Lines()[0].contains(Requires(Orders, 1).right(4))) << Lines()[0].toStdString();
     w.lstLimit->setCurrentRow(4);
     emit w.lstLimit->itemDoubleClicked(w.lstLimit->item(4));
 }
@@ -272,8 +283,10 @@ TEST_F(RequestWindowTest, OverallConditionAndFreeTextCriteria)
     w.cmbEQno->setCurrentIndex(Orders);
     w.cmbECno->setCurrentIndex(2);
     w.cmbERank->setCurrentIndex(1);
+    w.txtNname->setText(QStringLiteral("苦いという声"));
     w.cmdTotal[3]->click();
     EXPECT_EQ(Sent().Kind, TotalFreeTexts);
+    EXPECT_EQ(Sent().Title, "苦いという声");
     EXPECT_EQ(Sent().Qno, Orders);
     EXPECT_EQ(Sent().XQno, 2);
     EXPECT_EQ(Sent().Rank, 1);
@@ -287,6 +300,14 @@ TEST_F(RequestWindowTest, OverallConditionAndFreeTextCriteria)
     w.cmdTotal[2]->click();
     EXPECT_EQ(Sent().CrossMode, AnyAnswer);
     EXPECT_EQ(Sheets().size(), 1);
+
+    // A request for answers without a text loads back as such.
+    TotalOptionRec withoutText = Sent();
+    withoutText.CrossMode = WithoutText;
+    w.SetTotalOption(withoutText);
+    EXPECT_FALSE(w.chkRequire->isChecked());
+    EXPECT_TRUE(w.optCon[WithoutText]->isChecked());
+    EXPECT_FALSE(w.Frame1->isEnabled());
 }
 
 TEST_F(RequestWindowTest, ActivatingAnOlderSheetLoadsItsRequestBack)
@@ -305,6 +326,11 @@ TEST_F(RequestWindowTest, ActivatingAnOlderSheetLoadsItsRequestBack)
     w.cmdTotal[3]->click();
     frmGridBase* listing = driven();
     ASSERT_NE(listing, crossSheet);
+    // Values typed afterwards belong to no sheet yet.
+    script.on("frmInput").setText("txtInput", "8").click("cmdOK");
+    script.on("frmInput").setText("txtInput", "7").click("cmdOK");
+    QTest::mouseClick(w.lblCon, Qt::LeftButton);
+    ASSERT_EQ(w.lblCon->text(), "7 ～ 8");
 
     // A request stated freely, with a rough count that this window could not
     // offer with so few samples, loaded and run as a sheet's listing does.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -202,6 +203,10 @@ TEST_F(ResultSheetTest, PlacementFontAndColumnWidthsComeFromAndGoToTheSettings)
     settings.ColumnWidths[ColumnSlot::CountPercent] = 800;
     frmGridBase& sheet = DoTotal(Request(Gender, Gender));
 
+    const qreal dpiX = sheet.screen()->logicalDotsPerInchX();
+    const qreal dpiY = sheet.screen()->logicalDotsPerInchY();
+    EXPECT_EQ(sheet.frameGeometry().topLeft(), QPoint(qRound(1500 * dpiX / 1440), qRound(1200 * dpiY / 1440)));
+    EXPECT_EQ(sheet.size(), QSize(qRound(9000 * dpiX / 1440), qRound(6000 * dpiY / 1440)));
     EXPECT_EQ(sheet.Grid->font().pointSizeF(), 19.5);
     // Sizes grow with the font: twice the design's 9.75 points.
     EXPECT_EQ(sheet.Grid->colWidth(0), 2800);
@@ -211,10 +216,17 @@ TEST_F(ResultSheetTest, PlacementFontAndColumnWidthsComeFromAndGoToTheSettings)
     // The placeholder widths of a new sheet never replace the stored ones.
     EXPECT_EQ(settings.ColumnWidths[ColumnSlot::CountLabel], 1400);
 
+    // A font chosen is the grid's and is stored.
+    test::ChooseFontSizeNext(script, 12);
+    sheet.mnuFontChange->trigger();
+    EXPECT_EQ(sheet.Grid->font().pointSize(), 12);
+    EXPECT_EQ(settings.FontRecs[FontSlot::ResultGrid].Size, 12);
+
     sheet.Grid->setColWidth(0, 4000);
     ASSERT_TRUE(Forms::unload(sheet));
     EXPECT_EQ(settings.ColumnWidths[ColumnSlot::CountLabel], 2000);
     EXPECT_EQ(settings.ColumnWidths[ColumnSlot::CountValue], 600);
+    EXPECT_EQ(settings.ColumnWidths[ColumnSlot::CountPercent], 800);
     EXPECT_GT(settings.WindowRecs[WindowSlot::frmGridBase].Width, 0);
 }
 

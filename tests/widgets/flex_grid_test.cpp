@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -67,6 +68,17 @@ TEST(FlexGridTest, AddItemFillsANewRowFromTabSeparatedFields)
         ASSERT_EQ(grid.rows(), 3);
         EXPECT_EQ((QStringList{grid.textMatrix(2, 0), grid.textMatrix(2, 1), grid.textMatrix(2, 2)}), c.cells);
     }
+
+    // The view shows each cell's text in its column's alignment, and nothing else.
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.addItem(u"x\ty");
+    grid.setColAlignment(1, Qt::AlignRight);
+    const QAbstractItemModel& model = *View(grid).model();
+    const QModelIndex cell = model.index(2, 1);
+    EXPECT_EQ(model.data(cell, Qt::DisplayRole).toString(), "y");
+    EXPECT_EQ(model.data(cell, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight);
+    EXPECT_FALSE(model.data(cell, Qt::ForegroundRole).isValid());
 }
 
 TEST(FlexGridTest, SelectionSetFromCodeAndItsClipText)
@@ -123,6 +135,16 @@ TEST(FlexGridTest, SelectionChangesAreAnnouncedOnceEach)
 
     view.selectAll();  // Ctrl+A leaves out the fixed row
     EXPECT_EQ((std::vector{grid.row(), grid.col(), grid.rowSel(), grid.colSel()}), (std::vector{1, 0, 4, 3}));
+    // Each later click is read too.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(2, 1)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ((std::vector{grid.row(), grid.col(), grid.rowSel(), grid.colSel()}), (std::vector{2, 1, 2, 1}));
+
+    // Keys given the grid go to its cells.
+    QApplication::setActiveWindow(&grid);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    EXPECT_TRUE(view.hasFocus());
 
     QSignalSpy clicks(&grid, &FlexGrid::rightClicked);
     QContextMenuEvent menu(QContextMenuEvent::Mouse, {5, 5}, {105, 205});
@@ -153,6 +175,10 @@ TEST(FlexGridTest, TwipsConvertAtTheEdge)
     grid.setRowHeight(2, 400);
     grid.setRowHeight(0, 600);
     EXPECT_EQ(grid.colWidth(1), 1000);  // as set, not as rounded to pixels
+    grid.setColWidth(1, 0);
+    EXPECT_EQ(grid.colWidth(1), 0) << "a hidden column";
+    EXPECT_EQ(grid.colWidth(grid.cols()), 0) << "no such column";
+    grid.setColWidth(1, 1000);
     EXPECT_EQ(view.horizontalHeader()->sectionSize(1), TwipsToPixels(1000, grid.logicalDpiX()));
     EXPECT_EQ(view.horizontalHeader()->sectionSize(0), TwipsToPixels(50, grid.logicalDpiX()));
     EXPECT_EQ(view.rowHeight(2), TwipsToPixels(400, grid.logicalDpiY()));

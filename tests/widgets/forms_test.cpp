@@ -1,3 +1,4 @@
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -49,9 +50,17 @@ public:
             hide();
         });
         setCancelButton(cmdCancel);
+        cmdOK = new QPushButton(QStringLiteral("OK"), this);
+        connect(cmdOK, &QPushButton::clicked, this, [this] { ++confirms; });
+        setDefaultButton(cmdOK);
+        auto* buttons = new QHBoxLayout(this);
+        buttons->addWidget(cmdOK);
+        buttons->addWidget(cmdCancel);
     }
     QPushButton* cmdCancel;
+    QPushButton* cmdOK;
     int cancels = 0;
+    int confirms = 0;
 };
 
 class FormsTest : public test::WindowTest {
@@ -149,6 +158,28 @@ TEST_F(FormsTest, EscAndFrameClosePressTheCancelButton)
     box.close();
     EXPECT_EQ(box.cancels, 2);
     EXPECT_EQ(Forms::loaded<frmCancellable>(), &box);  // Cancel hides; the caller unloads
+
+    // Held with a modifier, or with its button disabled, Esc does nothing.
+    box.show();
+    QTest::keyClick(&box, Qt::Key_Escape, Qt::ShiftModifier);
+    box.cmdCancel->setEnabled(false);
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_EQ(box.cancels, 2);
+    EXPECT_TRUE(box.isVisible());
+}
+
+TEST_F(FormsTest, EnterPressesTheDefaultButton)
+{
+    frmCancellable& box = Forms::instance<frmCancellable>();
+    box.show();
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Enter);
+    EXPECT_EQ(box.confirms, 2);
+    QTest::keyClick(&box, Qt::Key_Return, Qt::ControlModifier);
+    box.cmdOK->setEnabled(false);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.confirms, 2);
+    EXPECT_EQ(box.cancels, 0);
 }
 
 TEST_F(FormsTest, ShowModalWaitsUntilTheWindowHides)

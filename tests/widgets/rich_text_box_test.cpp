@@ -92,7 +92,7 @@ TEST(RichTextBoxReader, FormattingStaysInItsGroup)
 {
     RichTextBox box;
     box.setTextRTF(QStringLiteral("{\\rtf1\\ansi{\\colortbl\\red255\\green0\\blue0;}"
-                                  "{\\cf0\\b\\i\\fs40 x}y\\b z\\b0 w\\cf7 v\\plain u}"));
+                                  "{\\cf0\\b\\i\\fs40 x}y\\b z\\b0 w\\cf7 v\\cf0\\b\\fs40\\plain u}"));
     EXPECT_EQ(box.text(), QStringLiteral("xyzwvu"));
     const QTextCharFormat x = FormatAt(box, 0);
     EXPECT_EQ(x.foreground().color(), QColor(255, 0, 0));
@@ -106,6 +106,11 @@ TEST(RichTextBoxReader, FormattingStaysInItsGroup)
     // A colour the table lacks is the box's own text colour.
     EXPECT_FALSE(FormatAt(box, 4).hasProperty(QTextFormat::ForegroundBrush));
     EXPECT_EQ(box.selColor(), box.palette().color(QPalette::Text));
+    // \plain undoes every formatting set before it.
+    const QTextCharFormat u = FormatAt(box, 5);
+    EXPECT_FALSE(u.hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_EQ(u.fontWeight(), QFont::Normal);
+    EXPECT_NE(u.fontPointSize(), 20);
 }
 
 TEST(RichTextBoxPositions, CountALineEndAsTwoCharacters)

@@ -2,6 +2,8 @@
 // height, and the up arrow counts up.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "widgets/spin_button.h"
 
 namespace kz::widgets {
@@ -39,6 +41,8 @@ TEST(SpinButtonTest, ArrowsStandWholeBesideShortAndTallFieldsAndTheUpperOneCount
         button.downArrow()->click();
         button.downArrow()->click();
         EXPECT_EQ(button.value(), 0) << "the lower arrow, not below the least value";
+        QTest::keyClick(&button, Qt::Key_PageUp);
+        EXPECT_EQ(button.value(), 1) << "a page is one step";
     }
 }
 

@@ -3,15 +3,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontDialog>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "widgets/forms.h"
+#include "widgets/kz_form.h"
 
 namespace kz::test {
 
@@ -73,6 +77,100 @@ void NoteAnnounced(QWidget& window)
 }
 
 bool WasAnnounced(QWidget* window) { return window && AnnouncedModals().contains(window); }
+
+// A plain holder of controls, whose children its layout places; the
+// children of any other widget are its own parts.
+bool HoldsControls(const QWidget& widget)
+{
+    const char* type = widget.metaObject()->className();
+    return widget.isWindow() || qstrcmp(type, "QWidget") == 0 || qstrcmp(type, "QFrame") == 0
+           || qstrcmp(type, "QGroupBox") == 0 || qstrcmp(type, "QStackedWidget") == 0;
+}
+
+// Where `layout`, or a layout within it, holds `control`: that layout and
+// the index of its item.
+std::pair<QLayout*, int> PlaceIn(QLayout* layout, const QWidget* control)
+{
+    if (!layout)
+        return {nullptr, -1};
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == control)
+            return {layout, i};
+        if (const std::pair<QLayout*, int> inner = PlaceIn(item->layout(), control); inner.first)
+            return inner;
+    }
+    return {nullptr, -1};
+}
+
+// A control that a grid places at an edge of the cells another fills lies
+// over that one by design.
+bool PlacedOver(const std::pair<QLayout*, int>& a, const std::pair<QLayout*, int>& b)
+{
+    const auto* grid = qobject_cast<const QGridLayout*>(a.first);
+    if (!grid || a.first != b.first)
+        return false;
+    QRect cells[2];
+    for (int k = 0; k < 2; ++k) {
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(k == 0 ? a.second : b.second, &row, &column, &rows, &columns);
+        cells[k] = QRect(column, row, columns, rows);
+    }
+    const bool aligned = grid->itemAt(a.second)->alignment() != 0 || grid->itemAt(b.second)->alignment() != 0;
+    return aligned && cells[0].intersects(cells[1]);
+}
+
+// The windows that open in the middle of the screen; the others open over
+// the window they were asked from or where they were left.
+bool OpensCentred(const QWidget& window)
+{
+    static const QStringList centred = {"frmAbout", "frmAsk",       "frmAutoQ", "frmCollect", "frmKey",
+                                        "frmLimit", "frmOther",     "frmQAnum", "frmQBox",    "frmQuestion",
+                                        "frmQuota", "frmParagraph", "frmWord"};
+    return centred.contains(window.objectName());
+}
+
+void ExpectCentred(const QWidget& window)
+{
+    const QPoint offset = window.frameGeometry().center() - window.screen()->geometry().center();
+    if (std::abs(offset.x()) > 8 || std::abs(offset.y()) > 8)
+        ADD_FAILURE() << Describe(window) << " opens " << offset.x() << "," << offset.y()
+                      << " away from the middle of the screen";
+}
+
+std::string Name(const QWidget& control)
+{
+    return "\"" + control.objectName().toStdString() + "\" (" + control.metaObject()->className() + ")";
+}
+
+void ExpectControlsApartIn(const QWidget& holder, const std::string& window)
+{
+    QList<const QWidget*> shown;
+    for (const QObject* child : holder.children()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (control && !control->isWindow() && control->isVisible() && !control->objectName().startsWith("qt_"))
+            shown.push_back(control);
+    }
+    QLayout* layout = holder.layout();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const std::pair<QLayout*, int> place = PlaceIn(layout, shown[i]);
+        if (layout && !place.first && shown[i] != layout->menuBar())
+            ADD_FAILURE() << window << ": control " << Name(*shown[i]) << " is in no layout";
+        if (!holder.rect().contains(shown[i]->geometry()))
+            ADD_FAILURE() << window << ": control " << Name(*shown[i]) << " reaches outside its holder";
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            if (shown[i]->geometry().intersects(shown[j]->geometry())
+                && !PlacedOver(place, PlaceIn(layout, shown[j])))
+                ADD_FAILURE() << window << ": controls " << Name(*shown[i]) << " and " << Name(*shown[j])
+                              << " cover each other";
+        }
+        if (HoldsControls(*shown[i]))
+            ExpectControlsApartIn(*shown[i], window);
+    }
+}
 
 // Fails every modal window while no script runs, and any modal window left
 // waiting unanswered (one that never passed the modal point).
@@ -284,6 +382,10 @@ void WindowScript::modalShown(QWidget& window)
     QPointer<QWidget> guard(&window);
     if (box)
         messages_.push_back(Record(*box));
+    else
+        ExpectControlsApart(window);
+    if (OpensCentred(window))
+        ExpectCentred(window);
     for (const ScriptStep::Action& action : step->actions_) {
         if (!guard || !guard->isVisible()) {
             ADD_FAILURE() << "window \"" << step->window_.toStdString() << "\" closed before its script ended";
@@ -297,6 +399,17 @@ void WindowScript::modalShown(QWidget& window)
         ADD_FAILURE() << Describe(*guard) << " still shown after its script";
         Dismiss(*guard);
     }
+}
+
+void ChooseFontSizeNext(WindowScript& script, int pointSize)
+{
+    script.on("CMDialog").inspect([pointSize](QWidget& w) {
+        auto& dialog = static_cast<QFontDialog&>(w);
+        QFont font = dialog.currentFont();
+        font.setPointSize(pointSize);
+        dialog.setCurrentFont(font);
+        dialog.accept();
+    });
 }
 
 void Dismiss(QWidget& window)
@@ -323,8 +436,18 @@ void FlushEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void ExpectControlsApart(const QWidget& window)
+{
+    // Our own windows; the file and colour dialogs are Qt's.
+    if (qobject_cast<const widgets::KzForm*>(&window))
+        ExpectControlsApartIn(window, Describe(window));
+}
+
 void WindowTest::TearDown()
 {
+    for (const widgets::KzForm* form : widgets::Forms::openForms())
+        if (form->isVisible())
+            ExpectControlsApart(*form);
     widgets::Forms::discardAll();
     FlushEvents();
 }

@@ -116,9 +116,18 @@ private:
     widgets::ModalDriver* previous_;
 };
 
+// The next modal window is the program's font dialog ("CMDialog"); it is
+// answered with the font it offers at `pointSize` points.
+void ChooseFontSizeNext(WindowScript& script, int pointSize);
+
 // Closes a modal window as the user's Cancel would: the frame of a window,
 // the Esc answer of a message box, reject() of a dialog.
 void Dismiss(QWidget& window);
+
+// Fails the test for two shown controls of the window that cover each
+// other, or one that reaches outside the control holding it: a control
+// left out of the window's layout lies over the others.
+void ExpectControlsApart(const QWidget& window);
 
 // Runs deferred deletions and pending events.
 void FlushEvents();
